@@ -1,0 +1,58 @@
+#include "cli/session.h"
+
+#include "store/database.h"
+
+#include <algorithm>
+
+namespace mivo::cli {
+
+int openStudent(const Args& args, Session& session, bool prepare)
+{
+    if (args.positional.isEmpty()) {
+        printErr(QStringLiteral("Es wurde keine Datei angegeben."));
+        return 2;
+    }
+    if (!OpenCounselingFile(*session.dm, args.positional.front(), session.file))
+        return 1;
+    const auto& students = session.file.students;
+    if (students.empty()) {
+        printErr(QStringLiteral("Die Datei \"%1\" enthält keine Schülerdaten.").arg(session.file.path));
+        return 1;
+    }
+    if (const auto wanted = args.option(QStringLiteral("--student"))) {
+        bool ok = false;
+        const int id = wanted->toInt(&ok);
+        const auto it = std::find_if(students.begin(), students.end(),
+                                     [&](const StudentChoice& s) { return ok && s.id == id; });
+        if (it == students.end()) {
+            printErr(QStringLiteral("In der Datei gibt es keinen Schüler mit der ID %1.").arg(*wanted));
+            return 1;
+        }
+        session.student = *it;
+    } else if (students.size() == 1) {
+        session.student = students.front();
+    } else {
+        printErr(QStringLiteral("Die Datei enthält %1 Schüler: bitte mit --student ID einen auswählen.")
+                     .arg(students.size()));
+        return 1;
+    }
+    if (prepare)
+        PrepareStudent(*session.dm, session.student.id);
+    return 0;
+}
+
+QJsonObject studentJson(Session& session)
+{
+    const ResultSet rs = session.dm->conABP().query(
+        QStringLiteral("select ID, Name, Vorname, Klasse, PruefOrdnung from ABP_Schueler where ID=?"),
+        {session.student.id});
+    QJsonObject o;
+    o[QStringLiteral("id")] = session.student.id;
+    o[QStringLiteral("name")] = rs.text(0, QStringLiteral("Name"));
+    o[QStringLiteral("vorname")] = rs.text(0, QStringLiteral("Vorname"));
+    o[QStringLiteral("klasse")] = rs.text(0, QStringLiteral("Klasse"));
+    o[QStringLiteral("pruefOrdnung")] = rs.text(0, QStringLiteral("PruefOrdnung"));
+    return o;
+}
+
+} // namespace mivo::cli

@@ -1,0 +1,323 @@
+#include "store/database.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <memory>
+
+namespace mivo {
+
+namespace {
+
+// The engine's errors in words a student understands; SQL errors keep the
+// engine's own text behind a German lead-in.
+QString germanText(int code, const QString& engineText)
+{
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+        return QStringLiteral("Die Datei ist keine Beratungsdatei, sie ist beschädigt oder das Kennwort passt nicht.");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Die Datei ist beschädigt.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Die Datei kann nicht geöffnet werden (nicht vorhanden oder kein Zugriff).");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Die Datei wird gerade von einem anderen Programm verwendet.");
+    case SQLITE_READONLY:
+        return QStringLiteral("Die Datei ist schreibgeschützt.");
+    case SQLITE_FULL:
+        return QStringLiteral("Der Datenträger ist voll.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Fehler beim Lesen oder Schreiben der Datei.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Keine Berechtigung für den Zugriff auf die Datei.");
+    default:
+        return QStringLiteral("Datenbankfehler: %1").arg(engineText);
+    }
+}
+
+QString escapeKey(const QString& key)
+{
+    QString k = key;
+    k.replace(QLatin1Char('\''), QLatin1String("''"));
+    return k;
+}
+
+void check(sqlite3* db, int rc)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw DbError(rc, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, i);
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+    }
+    }
+}
+
+} // namespace
+
+DbError::DbError(int code, const QString& text)
+    : std::runtime_error(germanText(code, text).toStdString()), code_(code)
+{
+}
+
+int ResultSet::column(const QString& name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant ResultSet::value(int row, const QString& name) const
+{
+    const int c = column(name);
+    if (c < 0 || row < 0 || row >= size())
+        return {};
+    return rows[row][c];
+}
+
+std::optional<int> ResultSet::integer(int row, const QString& name) const
+{
+    const QVariant v = value(row, name);
+    if (v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    return ok ? std::optional<int>(i) : std::nullopt;
+}
+
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    check(db_, sqlite3_prepare_v2(db_, utf8.constData(), utf8.size(), &stmt_, nullptr));
+    if (!stmt_)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("leere Anweisung"));
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+void Statement::bind(const QVariantList& params)
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        const int n = i + 1;
+        int rc;
+        if (v.isNull() || !v.isValid()) {
+            rc = sqlite3_bind_null(stmt_, n);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                   || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::Bool) {
+            rc = sqlite3_bind_int64(stmt_, n, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt_, n, v.toDouble());
+        } else {
+            const QByteArray utf8 = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, n, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+        }
+        check(db_, rc);
+    }
+}
+
+int Statement::execute(const QVariantList& params)
+{
+    bind(params);
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    }
+    check(db_, rc);
+    return sqlite3_changes(db_);
+}
+
+ResultSet Statement::query(const QVariantList& params)
+{
+    bind(params);
+    ResultSet result;
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i)
+        result.columns << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << columnValue(stmt_, i);
+        result.rows.push_back(std::move(row));
+    }
+    check(db_, rc);
+    return result;
+}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::open(const QString& path, const QString& key, Share share, bool create)
+{
+    close();
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw DbError(rc, text);
+    }
+    db_ = db;
+    path_ = path;
+    key_ = key;
+    share_ = share;
+    try {
+        if (!key.isEmpty())
+            exec(QStringLiteral("PRAGMA key='%1'").arg(escapeKey(key)));
+        // A wrong key or a file that is no database shows at the first read.
+        scalar(QStringLiteral("select count(*) from sqlite_master"));
+        if (share == Share::Exclusive) {
+            // Keep every other process out while the structure changes: take
+            // the write lock at once and hold it until the file is closed.
+            sqlite3_busy_timeout(db_, 0);
+            exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+            exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            exec(QStringLiteral("COMMIT"));
+        } else {
+            sqlite3_busy_timeout(db_, 2000);
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::close()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+void Database::exec(const QString& sql)
+{
+    if (!db_)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("keine Datei geöffnet"));
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+        sqlite3_free(err);
+        throw DbError(rc, text);
+    }
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    if (!db_)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("keine Datei geöffnet"));
+    Statement st(db_, sql);
+    return st.execute(params);
+}
+
+ResultSet Database::query(const QString& sql, const QVariantList& params)
+{
+    if (!db_)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("keine Datei geöffnet"));
+    Statement st(db_, sql);
+    return st.query(params);
+}
+
+std::vector<ResultSet> Database::queryAll(const QString& script)
+{
+    if (!db_)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("keine Datei geöffnet"));
+    std::vector<ResultSet> results;
+    const QByteArray utf8 = script.toUtf8();
+    const char* tail = utf8.constData();
+    const char* end = tail + utf8.size();
+    while (tail < end) {
+        sqlite3_stmt* raw = nullptr;
+        const char* next = nullptr;
+        check(db_, sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &raw, &next));
+        tail = next;
+        if (!raw)
+            continue; // only white space or a comment was left
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
+        ResultSet result;
+        const int n = sqlite3_column_count(raw);
+        for (int i = 0; i < n; ++i)
+            result.columns << QString::fromUtf8(sqlite3_column_name(raw, i));
+        int rc;
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+            QVariantList row;
+            for (int i = 0; i < n; ++i)
+                row << columnValue(raw, i);
+            result.rows.push_back(std::move(row));
+        }
+        check(db_, rc);
+        results.push_back(std::move(result));
+    }
+    return results;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params)
+{
+    const ResultSet rs = query(sql, params);
+    if (rs.empty() || rs.columns.isEmpty())
+        return {};
+    return rs.rows.front().front();
+}
+
+bool Database::tableExists(const QString& table)
+{
+    return scalar(QStringLiteral("select count(*) from sqlite_master where type='table' and name=? collate nocase"),
+                  {table})
+               .toInt()
+        > 0;
+}
+
+QStringList Database::tableColumns(const QString& table)
+{
+    QStringList names;
+    const ResultSet rs = query(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    for (int i = 0; i < rs.size(); ++i)
+        names << rs.text(i, QStringLiteral("name"));
+    return names;
+}
+
+Transaction::Transaction(Database& db) : db_(db)
+{
+    db_.exec(QStringLiteral("BEGIN"));
+}
+
+Transaction::~Transaction()
+{
+    if (!done_) {
+        try {
+            db_.exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    db_.exec(QStringLiteral("COMMIT"));
+    done_ = true;
+}
+
+} // namespace mivo

@@ -1,0 +1,116 @@
+// The one connection to a counseling file: an SQLCipher database keyed
+// with the database password. A small RAII wrapper over sqlite3*.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace mivo {
+
+// A failure of the database engine. what() is the engine's error text,
+// germanMessage() a sentence a student can read.
+class DbError : public std::runtime_error {
+public:
+    DbError(int code, const QString& text);
+    int code() const { return code_; }
+    QString text() const { return QString::fromUtf8(what()); }
+
+private:
+    int code_;
+};
+
+// Rows of a query; column access by name as the datasets do.
+class ResultSet {
+public:
+    QStringList columns;
+    std::vector<QVariantList> rows;
+
+    int size() const { return static_cast<int>(rows.size()); }
+    bool empty() const { return rows.empty(); }
+    int column(const QString& name) const; // -1 when missing (case-insensitive, as Jet)
+    bool hasColumn(const QString& name) const { return column(name) >= 0; }
+    QVariant value(int row, const QString& name) const;
+    QString text(int row, const QString& name) const { return value(row, name).toString(); }
+    std::optional<int> integer(int row, const QString& name) const;
+};
+
+// A prepared statement; one parameter list per run.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(const QVariantList& params);
+    int execute(const QVariantList& params = {}); // returns changed rows
+    ResultSet query(const QVariantList& params = {});
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Database {
+public:
+    enum class Share { DenyNone, Exclusive };
+
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file (create=false) or creates it. Throws DbError when
+    // the file cannot be opened, is no database, or the key does not fit.
+    void open(const QString& path, const QString& key, Share share = Share::DenyNone,
+              bool create = false);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
+    const QString& key() const { return key_; }
+    Share share() const { return share_; }
+
+    // Runs one or several statements separated by ";". Throws DbError.
+    void exec(const QString& sql);
+    // Runs one statement; returns the number of rows it changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    ResultSet query(const QString& sql, const QVariantList& params = {});
+    // Runs every statement of a script; the rows of each, in order.
+    std::vector<ResultSet> queryAll(const QString& script);
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    bool tableExists(const QString& table);
+    QStringList tableColumns(const QString& table);
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QString key_;
+    Share share_ = Share::DenyNone;
+};
+
+// Everything in one transaction; rolled back unless commit() is called.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+} // namespace mivo

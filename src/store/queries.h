@@ -1,0 +1,35 @@
+// The fixed queries of the data module, as the file's datasets read it.
+#pragma once
+
+namespace mivo::qry {
+
+inline constexpr const char* Schueler = "select * from ABP_Schueler\r\norder by Name, Vorname";
+inline constexpr const char* SchuelerFaecher =
+    "select * from ABP_SchuelerFaecher\r\nwhere Schueler_ID=:ID\r\norder by Aufgabenfeld, Sortierung";
+inline constexpr const char* SF_Pruefen = SchuelerFaecher;
+inline constexpr const char* Faecher = "select * from ABP_Faecher\r\norder by Sortierung";
+inline constexpr const char* Fachgr = "select * from ABP_Fachgruppen";
+inline constexpr const char* KursartenE = "select Klartext, Kursart from ABP_Kursarten\r\nwhere E1='J'\r\norder by Sortierung";
+inline constexpr const char* KursartenQ = "select Klartext, Kursart from ABP_Kursarten\r\nwhere Q1='J'\r\norder by Sortierung";
+inline constexpr const char* NMFachKombi =
+    "select * from ABP_NichtMoeglAbiFachKombi\r\nwhere Typ='-'\r\norder by Fach1_Krz";
+inline constexpr const char* Profil = "select * from ABP_NichtMoeglAbiFachKombi\r\nwhere Typ='+'\r\norder by Fach1_Krz";
+inline constexpr const char* Sprachenfolge =
+    "select * from ABP_SchuelerSprachenfolge\r\nwhere Schueler_ID=:ID\r\norder by JahrgangVon, AbschnittVon";
+inline constexpr const char* FUpd =
+    "select * from ABP_Faecher F\r\nwhere not exists( \r\nselect SF.Fach_ID from ABP_SchuelerFaecher SF \r\nwhere "
+    "\r\nSF.Schueler_ID=:ID and\r\nSF.Fach_ID=F.ID) order by ID";
+inline constexpr const char* SFUpd = "select * from ABP_SchuelerFaecher where Schueler_ID=-1";
+inline constexpr const char* Schuldaten = "select * from ABP_Schuldaten";
+inline constexpr const char* Version = "select * from ABP_Version";
+inline constexpr const char* S_Fehler = "select Fehlertext  \r\nfrom ABP_SchuelerFehlermeldungen \r\nwhere "
+                                        "Schueler_ID=:ID\r\nand Fehlergruppe='S'\r\norder by Sortierung\r\n";
+inline constexpr const char* B_Fehler = "select Fehlertext  \r\nfrom ABP_SchuelerFehlermeldungen \r\nwhere "
+                                        "Schueler_ID=:ID\r\nand Fehlergruppe='B'\r\norder by Sortierung\r\n";
+inline constexpr const char* I_Fehler = "select Fehlertext  \r\nfrom ABP_SchuelerFehlermeldungen \r\nwhere "
+                                        "Schueler_ID=:ID\r\nand Fehlergruppe='I'\r\norder by Sortierung\r\n";
+inline constexpr const char* Lehrer = "select * from ABP_Lehrer order by Name";
+inline constexpr const char* FaecherLookup = "select distinct StatistikKrz from ABP_Faecher\r\n where StatistikKrz not "
+                                             "in ('PX','VX','LI','IV' ) order by StatistikKrz";
+
+} // namespace mivo::qry
