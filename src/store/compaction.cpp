@@ -39,7 +39,8 @@ bool CompactDatabase(const QString& fileName, const QString& password, UserDialo
         {
             // The engine writes a fresh, densely packed copy with the same key.
             Database source;
-            source.open(fileName, password);
+            // The work file is created by the attachment: open with creation allowed.
+            source.open(fileName, password, Database::Share::DenyNone, true);
             source.exec(QStringLiteral("ATTACH DATABASE %1 AS compacted KEY %2")
                             .arg(QuotedStr(work), QuotedStr(password)));
             source.exec(QStringLiteral("SELECT sqlcipher_export('compacted')"));

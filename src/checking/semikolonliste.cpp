@@ -1,0 +1,73 @@
+#include "checking/semikolonliste.h"
+
+#include <QStringList>
+
+namespace mivo {
+
+namespace {
+
+const QLatin1Char kTrenner(';');
+
+QStringList Elemente(const QString& liste)
+{
+    return liste.isEmpty() ? QStringList() : liste.split(kTrenner);
+}
+
+} // namespace
+
+QString ListeHinzu(const QString& liste, const QString& element)
+{
+    if (element.isEmpty() || ListeEnthaelt(element, liste))
+        return liste;
+    return liste.isEmpty() ? element : liste + kTrenner + element;
+}
+
+QString ListeOhne(const QString& liste, const QString& element)
+{
+    QString ergebnis;
+    for (const QString& e : Elemente(liste))
+        if (e != element)
+            ergebnis = ListeHinzu(ergebnis, e);
+    return ergebnis;
+}
+
+QString ListeVereinigung(const QString& a, const QString& b)
+{
+    QString ergebnis;
+    for (const QString& e : Elemente(a))
+        ergebnis = ListeHinzu(ergebnis, e);
+    for (const QString& e : Elemente(b))
+        ergebnis = ListeHinzu(ergebnis, e);
+    return ergebnis;
+}
+
+QString ListeSchnitt(const QString& a, const QString& b)
+{
+    QString ergebnis;
+    for (const QString& e : Elemente(a))
+        if (ListeEnthaelt(e, b))
+            ergebnis = ListeHinzu(ergebnis, e);
+    return ergebnis;
+}
+
+bool ListeEnthaelt(const QString& element, const QString& liste)
+{
+    if (element.isEmpty())
+        return false;
+    return (kTrenner + liste + kTrenner).contains(kTrenner + element + kTrenner);
+}
+
+int ListeAnzahl(const QString& liste)
+{
+    return liste.isEmpty() ? 0 : static_cast<int>(liste.count(kTrenner)) + 1;
+}
+
+QString ListeElement(const QString& liste, int n)
+{
+    if (n < 1)
+        return {};
+    const QStringList elemente = Elemente(liste);
+    return n <= elemente.size() ? elemente.at(n - 1) : QString();
+}
+
+} // namespace mivo
