@@ -1,0 +1,136 @@
+// mivo-cli on files as they are: new, sql, pack, unpack, and choose.
+#include "support/fixtures.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace mivo::test {
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(CliNew, CreatesAKeyedFileAtTheCurrentVersion)
+{
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("neu.mvd"));
+    const CliResult made = RunCli({QStringLiteral("new"), path});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+
+    // Any SQLCipher tool opens it with the key.
+    const QString out = runTool(QStringLiteral("sqlcipher"),
+                                {path, QStringLiteral("PRAGMA key='RKTwmd+Z'; select Version from ABP_Version; "
+                                                      "select Schulnr from ABP_Schuldaten;")});
+    EXPECT_TRUE(out.contains(QStringLiteral("20100702\nMivo"))) << out.toStdString();
+
+    const CliResult again = RunCli({QStringLiteral("new"), path});
+    EXPECT_NE(again.exitCode, 0);
+    EXPECT_TRUE(again.err.contains(QStringLiteral("bereits vorhanden"))) << again.err.toStdString();
+}
+
+TEST(CliSql, ArgumentsAndStandardInput)
+{
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("neu.mvd"));
+    ASSERT_EQ(RunCli({QStringLiteral("new"), path}).exitCode, 0);
+    const CliResult insert = RunCli({QStringLiteral("sql"), path,
+                                     QStringLiteral("insert into ABP_Schueler (ID, Name, Vorname, Klasse) values "
+                                                    "(1, 'D''Angelo', 'Luca', 'Q1a')"),
+                                     QStringLiteral("select ID, Name, Klasse, Geschlecht from ABP_Schueler")});
+    ASSERT_EQ(insert.exitCode, 0) << insert.err.toStdString();
+    EXPECT_EQ(insert.out, QStringLiteral("1\tD'Angelo\tQ1a\t\n"));
+
+    const CliResult piped = RunCli({QStringLiteral("sql"), path},
+                                   "update ABP_Schueler set Klasse='EF';\nselect Klasse from ABP_Schueler;\n"
+                                   "select count(*) from ABP_Fachgruppen;");
+    ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.out, QStringLiteral("EF\n17\n"));
+
+    const CliResult bad = RunCli({QStringLiteral("sql"), path, QStringLiteral("select * from Gibtsnicht")});
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("Datenbankfehler: "))) << bad.err.toStdString();
+}
+
+TEST(CliSql, FileThatIsNoDatabase)
+{
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("brief.mvd"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(5000, 'a'));
+    f.close();
+    const CliResult r = RunCli({QStringLiteral("sql"), path, QStringLiteral("select 1")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Fehler beim Öffnen der Datei \"%1\": ").arg(path))) << r.err.toStdString();
+}
+
+TEST(CliPack, ArchiveOpensWithThePasswordAndUnpacksInPlace)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(folder, QStringLiteral("Muster_Max_EF.mvd"),
+                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
+    const QByteArray plain = readAll(path);
+    const CliResult packed = RunCli({QStringLiteral("pack"), path});
+    ASSERT_EQ(packed.exitCode, 0) << packed.err.toStdString();
+    EXPECT_NE(readAll(path), plain);
+
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-P"), QStringLiteral("xNeq#Dv"), QStringLiteral("-p"), path,
+                                          QStringLiteral("Muster_Max_EF.mvd")});
+    unzip.waitForFinished(30000);
+    EXPECT_EQ(unzip.readAllStandardOutput(), plain);
+
+    const CliResult unpacked = RunCli({QStringLiteral("unpack"), path});
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err.toStdString();
+    EXPECT_EQ(readAll(path), plain);
+    const CliResult notAnArchive = RunCli({QStringLiteral("unpack"), path});
+    EXPECT_EQ(notAnArchive.exitCode, 1);
+    EXPECT_EQ(readAll(path), plain);
+}
+
+TEST(CliChoose, ReducesToTheStudentAndPrintsTheNewPath)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
+                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
+                                                                          QStringLiteral("D'Angelo,Luca,EF")}));
+    const CliResult noStudent = RunCli({QStringLiteral("choose"), path});
+    EXPECT_EQ(noStudent.exitCode, 2);
+    const CliResult unknown = RunCli({QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("9")});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("ID 9"))) << unknown.err.toStdString();
+
+    const CliResult chosen = RunCli({QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("2")});
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err.toStdString();
+    const QString newPath = folder.path(QStringLiteral("D'Angelo_Luca_EF.mvd"));
+    EXPECT_EQ(chosen.out.trimmed(), newPath);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(ReadScalar(newPath, QStringLiteral("select group_concat(Name) from ABP_Schueler")).toString(),
+              QStringLiteral("D'Angelo"));
+    EXPECT_EQ(ReadScalar(newPath, QStringLiteral("select Schulnr from ABP_Schuldaten")).toString(), QStringLiteral("Mivo0"));
+}
+
+TEST(Cli, UnknownCommandShowsTheUsage)
+{
+    const CliResult r = RunCli({QStringLiteral("zaubern")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Unbekannter Befehl: zaubern")));
+}
+
+} // namespace
+} // namespace mivo::test
