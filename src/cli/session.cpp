@@ -36,9 +36,21 @@ int openStudent(const Args& args, Session& session, bool prepare)
                      .arg(students.size()));
         return 1;
     }
-    if (prepare)
-        PrepareStudent(*session.dm, session.student.id);
+    // The school's lists: the catalog of its form.
+    session.messenger.KatalogLaden(session.file.schulformKrz);
+    if (!prepare)
+        return 0;
+    PrepareStudent(*session.dm, session.student.id);
+    session.phase = session.dm->DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : session.dm->DefaultPruefPhase;
+    session.check(session.phase);
     return 0;
+}
+
+TPruefErgebnis Session::check(const QString& phase)
+{
+    if (!lauf)
+        lauf = std::make_unique<TPruefungslauf>(*dm, messenger);
+    return lauf->PruefungDurchfuehren(student.id, phase);
 }
 
 QJsonObject studentJson(Session& session)

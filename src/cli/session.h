@@ -3,6 +3,8 @@
 #pragma once
 
 #include "cli/cli.h"
+#include "checking/messenger.h"
+#include "checking/pruefungslauf.h"
 #include "store/datamodule.h"
 #include "store/studentfile.h"
 
@@ -15,10 +17,23 @@ struct Session {
     std::unique_ptr<TDM> dm = std::make_unique<TDM>(dialogs);
     OpenedFile file;
     StudentChoice student;
+    TMivoMessenger messenger;
+    std::unique_ptr<TPruefungslauf> lauf;
+    // The phase the window would select after loading.
+    QString phase = QStringLiteral("E1");
+
+    // One check run for the phase, stored as the window stores it.
+    TPruefErgebnis check(const QString& phase);
 };
 
+// The check result in the shape every command prints.
+QJsonObject checkJson(const TPruefErgebnis& e, const QString& phase);
+void printCheck(const TPruefErgebnis& e);
+
 // Opens FILE (the first positional argument) and picks the student: the
-// only one, or the one of --student. Returns the exit code; 0 = opened.
+// only one, or the one of --student; then loads the student as the window
+// does, up to and including the first check run for the default phase.
+// Returns the exit code; 0 = opened.
 int openStudent(const Args& args, Session& session, bool prepare = true);
 
 // The JSON object of a student as every command prints it.

@@ -157,8 +157,12 @@ bool CopyFileForced(const QString& source, const QString& target)
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
         throw std::runtime_error(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder).toStdString());
-    if (QFileInfo::exists(target))
+    if (QFileInfo::exists(target)) {
+        // A copy onto itself would first delete the only copy.
+        if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+            return true;
         QFile::remove(target);
+    }
     QFile in(source);
     if (!in.copy(target))
         throw std::runtime_error(QStringLiteral("Die Datei \"%1\" kann nicht nach \"%2\" kopiert werden: %3")
@@ -177,7 +181,8 @@ QString GetToken(const QString& text, const QString& delimiter, int n)
         const int pos = delimiter.isEmpty() ? -1 : rest.indexOf(delimiter);
         if (pos >= 0) {
             part = rest.left(pos);
-            rest = rest.mid(pos + 1);
+            // The whole delimiter goes, not only its first character.
+            rest = rest.mid(pos + delimiter.size());
         } else {
             part = rest;
             found = false;
@@ -194,7 +199,8 @@ int CountTokens(const QString& text, const QString& delimiter)
     if (delimiter.isEmpty())
         return 1;
     QString work = text;
-    const QChar mark = delimiter == QLatin1String("#") ? QLatin1Char('*') : QLatin1Char('#');
+    // The mark must not form the delimiter again, or the count never ends.
+    const QChar mark = delimiter.startsWith(QLatin1Char('#')) ? QLatin1Char('*') : QLatin1Char('#');
     int count = 1;
     int pos;
     while ((pos = work.indexOf(delimiter)) >= 0) {

@@ -3,6 +3,7 @@
 #include "store/archive.h"
 #include "store/compaction.h"
 #include "store/datamodule.h"
+#include "store/datasetrules.h"
 #include "store/queries.h"
 #include "store/schema.h"
 #include "store/sqlhelpers.h"
@@ -60,13 +61,9 @@ bool OpenCounselingFile(TDM& dm, const QString& path, OpenedFile& opened)
     }
 
     try {
-        ResultSet school = dm.conABP().query(QString::fromLatin1(qry::Schuldaten));
-        if (school.empty()) {
-            // A file without school data gets its default row.
-            dm.conABP().exec(QStringLiteral("insert into ABP_Schuldaten (SchulformKrz, Beratungshalbjahr) values "
-                                            "('GY', 'EF.1')"));
-            school = dm.conABP().query(QString::fromLatin1(qry::Schuldaten));
-        }
+        // A file without school data gets its default row.
+        EnsureSchuldatenRow(dm.conABP());
+        const ResultSet school = dm.conABP().query(QString::fromLatin1(qry::Schuldaten));
         const std::optional<int> modus = StudentFileMarkerModus(school.text(0, QStringLiteral("Schulnr")));
         if (!modus) {
             dm.dialogs().error(

@@ -1,0 +1,243 @@
+// The check engine: one student's course plan against the exam regulation.
+// The caller loads the student's subject rows (FachAufnehmen), hands over
+// the student's attributes and starts a run (Pruefen); the run sorts the
+// subjects into lists, computes the semester statistics and executes the
+// rule set of the school form and phase (checking/rulesets.h). Every
+// violated rule records a coded message.
+//
+// Semesters are numbered 1 to 6: 1 = EF.1, 2 = EF.2, 3 = Q1.1, 4 = Q1.2,
+// 5 = Q2.1, 6 = Q2.2. Every (von, bis) is an inclusive semester range.
+// Subjects are named by their FachInternKrz; sets of subjects are
+// semicolon lists (checking/semikolonliste.h).
+#pragma once
+
+#include "checking/kurszaehler.h"
+#include "checking/messenger.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace mivo {
+
+class Database;
+
+// One row of the subject table. Text fields keep at most their declared
+// widths (in brackets); longer values are cut.
+struct TFachZeile {
+    int LfdNr = 0;
+    int Fach_ID = 0;
+    QString FachStatKrz;        // [2] statistics code
+    QString FachInternKrz;      // [20] the school's code; the key of every rule
+    QString Fachname;           // [80]
+    QString Fachgruppe;         // [2] subject group of the student's row
+    QString Basisfach;          // [2] a language: first character of FachStatKrz
+    QString Unterrichtssprache; // [1] "D" when the catalog gives none
+    QString BeginnJahrgang;     // [2] begin grade of a language, else empty
+    QString SprachenFolge;      // [2] position in the language sequence
+    QString Fremdsprache;       // [1] "+" language, "-" otherwise
+    QString Leitfach1Krz;       // [2] leading subjects of a project course
+    QString Leitfach2Krz;       // [2]
+    std::array<QString, 6> KA;  // [5] normalised course types of semesters 1 … 6
+    std::array<int, 6> WS{};    // weekly hours of semesters 1 … 6
+    int Abiturfach = 0;         // 1 … 4, otherwise 0
+    QString Multi;              // [1] "+" merged with rows of the same subject
+
+    // The course type of semester s (1 … 6); empty outside that range.
+    QString Kursart(int s) const;
+    int Wochenstunden(int s) const;
+    bool IstFremdsprache() const { return Fremdsprache == QLatin1String("+"); }
+};
+
+// What one plan row brings to FachAufnehmen: the row's values with the
+// subject catalog's lookups. Texts as stored; FachAufnehmen trims them.
+struct TFachEingabe {
+    int Fach_ID = 0;
+    QString StatistikKrz;
+    QString FachKrz;
+    QString FachBez;
+    QString Fachgruppe;
+    QString USprache;
+    QString IstFS; // "J" or "+" for a foreign language
+    QString Sprachenfolge;
+    QString LeitfachKrz;
+    QString Leitfach2Krz;
+    QString FS_BeginnJg;
+    std::array<QString, 6> Kursarten; // E1, E2, Q1, Q2, Q3, Q4 as in the plan
+    int E1_WStd = 0;
+    int E2_WStd = 0;
+    int Q_WStd = 0;
+    int Abiturfach = 0;
+};
+
+struct TSemesterwerte {
+    int Kurse = 0;      // rows taken in the semester, deepening courses not counted
+    double Stunden = 0; // weekly hours of the rows taken, deepening courses included
+    int GKSchriftlich = 0;
+    int GKGesamt = 0;
+};
+
+class TAbiturBelegPruefer {
+public:
+    // db == nullptr: not connected; the run evaluates every rule but stores
+    // nothing. The messenger's loaded catalog gives the messages' texts.
+    // Loads the school's language offer (throws DbError).
+    TAbiturBelegPruefer(const QString& schulform, Database* db, const TMivoMessenger& messenger);
+    TAbiturBelegPruefer(const TAbiturBelegPruefer&) = delete;
+    TAbiturBelegPruefer& operator=(const TAbiturBelegPruefer&) = delete;
+
+    // ---- Loading a student ------------------------------------------------
+    void Zuruecksetzen();
+    void SetzePruefOrdnung(const QString& pruefOrdnung);
+    // False, and nothing added, when all six course types are empty.
+    bool FachAufnehmen(const TFachEingabe& fach);
+    bool FachAufnehmen(int Fach_ID, const QString& StatistikKrz, const QString& FachKrz, const QString& FachBez,
+                       const QString& Fachgruppe, const QString& USprache, const QString& IstFS,
+                       const QString& Sprachenfolge, const QString& LeitfachKrz, const QString& Leitfach2Krz,
+                       const QString& FS_BeginnJg, const QString& Kursart_E1, const QString& Kursart_E2,
+                       const QString& Kursart_Q1, const QString& Kursart_Q2, const QString& Kursart_Q3,
+                       const QString& Kursart_Q4, int E1_WStd, int E2_WStd, int Q_WStd, int Abiturfach);
+    void SetzeSchuelerDaten(int schuelerId, const QString& siFsBuchstaben, const QString& fsBeginn5bis7,
+                            const QString& fsBeginn8bis9, const QString& biliSprache, bool muttersprachenpruefung,
+                            bool sportbefreit, const QString& lateinBeginn, const QString& fs2Beginn);
+    // Reads the school's languages and the semesters they are offered in.
+    void SprachangebotLaden();
+
+    // ---- The run ----------------------------------------------------------
+    // Deletes the student's stored messages, builds the lists and statistics
+    // and runs the rule set of the school form and phase. Database errors
+    // propagate (DbError).
+    void Pruefen();
+    void FaecherEinordnen();
+    void SemesterStatistik();
+    void MultiMarkieren();
+    // Fills GKSchriftlich and GKGesamt of semesters 3 … 6 from FaecherQGK.
+    void GrundkurseZaehlen();
+    // Jahresstunden := half the sum of the six semesters' hours.
+    void JahresstundenBerechnen();
+
+    // Records a message with the catalog text.
+    void MeldungErfassen(const QString& fehlercode);
+    // Records a message with a text the rule formatted; group and sort come
+    // from the catalog entry of the code.
+    void MeldungFormatiertErfassen(const QString& fehlercode, const QString& fehlertext);
+    // The messages of the last run in the order recorded (kept also when not
+    // connected).
+    const TMivoMessages& Meldungen() const { return meldungen_; }
+
+    // ---- Results read after a run -----------------------------------------
+    int AnrechenbareKurse() const { return kursZaehler_.AnrechenbarQ(); }
+    int FaecherEPhase() const { return kursZaehler_.FaecherEPhase(); }
+    const TKursZaehler& KursZaehler() const { return kursZaehler_; }
+    double Jahresstunden() const { return jahresstunden_; }
+    // The sorted Abitur numbers joined without separator ("1234").
+    QString AbiturfachNummern() const;
+
+    // ---- The subject table ------------------------------------------------
+    const std::vector<TFachZeile>& Faecher() const { return faecher_; }
+    // The row of the subject; nullptr when it is not in the table.
+    const TFachZeile* FachSuchen(const QString& fach) const;
+
+    // ---- Predicates of one subject ------------------------------------------
+    // Taken / written in every semester of the range; a subject marked Multi
+    // counts together with the rows of the same subject.
+    bool Belegt(const QString& fach, int von, int bis) const;
+    bool Schriftlich(const QString& fach, int von, int bis) const;
+    bool BelegtZeile(const TFachZeile& zeile, int von, int bis) const;
+    bool SchriftlichZeile(const TFachZeile& zeile, int von, int bis) const;
+    // Taken in every semester of the range, this row only.
+    bool BelegtEinzeln(const QString& fach, int von, int bis) const;
+    bool NurLK(const QString& fach, int von, int bis) const;
+    bool NurGKS(const QString& fach, int von, int bis) const;
+    bool NurGK(const QString& fach, int von, int bis) const; // GKS, GKM or ZK
+    bool NurZK(const QString& fach, int von, int bis) const;
+    bool AbiturfachIn(const QString& fach, std::initializer_list<int> menge) const;
+    bool IstMulti(const QString& fach) const;
+    int Wochenstunden(const QString& fach, int von, int bis) const;
+    bool ZweiFolgesemester(const QString& fach, int von, int bis) const;
+    int AnzahlBelegt(const QString& fach, int von, int bis) const;
+    QString StatKrzVon(const QString& fach) const;
+    QString FachnameVon(const QString& fach) const;
+    QString FachgruppeVon(const QString& fach) const;
+    QString SpracheVon(const QString& fach) const;
+
+    // ---- Predicates of a subject list ---------------------------------------
+    bool EinesSchriftlich(const QString& liste, int von, int bis) const; // false for an empty list
+    bool AlleSchriftlich(const QString& liste, int von, int bis) const;  // false for an empty list
+    bool EinesBelegt(const QString& liste, int von, int bis) const;      // false for an empty list
+    bool EinesNurZK(const QString& liste, int von, int bis) const;
+    int AnzahlFaecherBelegt(const QString& liste, int von, int bis) const;
+    // Languages (not "D") of the bilingual subjects written (or taken) over the range.
+    QString BiliSprachen(bool schriftlich, int von, int bis) const;
+    // The same selection, the subjects themselves, the first per language.
+    QString BiliFaecherJeSprache(bool schriftlich, int von, int bis) const;
+    bool LateinBelegt(int von, int bis) const;
+    bool MitStatKrz(const QString& liste, const QString& code) const;
+    QString OhneStatKrz(const QString& liste, const QString& code) const;
+    // Some / every / how many subjects of the list fulfil the test.
+    bool Eines(const QString& liste, const std::function<bool(const QString&)>& test) const;
+    int Anzahl(const QString& liste, const std::function<bool(const QString&)>& test) const;
+    QString Auswahl(const QString& liste, const std::function<bool(const QString&)>& test) const;
+
+    bool IstWBK() const { return Schulform == QLatin1String("WB"); }
+
+    // ---- Student attributes ---------------------------------------------------
+    int SchuelerID = 0;
+    QString Schulform;
+    QString PruefOrdnung;
+    QString G8G9; // "G8", "G9", "?"; empty at "WB"
+    int JgEF = 11;
+    int JgQ1 = 12;
+    int JgQ2 = 13;
+    int PruefPhaseNr = 1; // 1 EF.1, 2 EF.2, 6 the whole course
+    bool Muttersprachenpruefung = false;
+    bool Sportbefreit = false;
+    QString BiliSprache = QStringLiteral("-");
+    QString LateinBeginn;
+    QString FS2Beginn;
+    QString SIFsBuchstaben;
+    QString FsBeginn5bis7;
+    QString FsBeginn8bis9;
+    bool PLErsetztRE = false;
+    bool Verbunden() const { return db_ != nullptr; }
+
+    // ---- Languages offered by the school -------------------------------------
+    QString FsAngebotEPhase;
+    QString FsAngebotBisQ1;
+    QString FsAngebotDurchgehend;
+
+    // ---- Subject lists (rebuilt by FaecherEinordnen) --------------------------
+    QString FaecherD, FaecherFsSI, FaecherFsNeu, FaecherKuMu, FaecherKuMuErsatz, FaecherAF1;
+    QString FaecherGE, FaecherSW, FaecherGWWeitere, FaecherPL, FaecherAF2;
+    QString FaecherM, FaecherNW, FaecherWN, FaecherAF3;
+    QString FaecherRE, FaecherSP, FaecherPX, FaecherVX;
+    QString FaecherFremdUnterricht, FaecherBili, FaecherAbitur;
+    QString FaecherQLK, FaecherQGKS, FaecherQGK;
+    QString FsAnfangsbuchstaben;
+
+    // ---- Semester statistics: index 1 … 6 (0 unused) --------------------------
+    std::array<TSemesterwerte, 7> Semesterwerte{};
+
+private:
+    int WochenstundenBerechnen(const TFachZeile& zeile, int semester, const TFachEingabe& fach) const;
+    bool MultiTest(const TFachZeile& zeile, int von, int bis, bool (*test)(const QString&)) const;
+    bool JedesSemester(const QString& fach, int von, int bis, bool (*test)(const QString&)) const;
+    TFachZeile* FachSuchenZumAendern(const QString& fach);
+    void Erfassen(TMivoMessage meldung);
+
+    Database* db_;
+    const TMivoMessenger& messenger_;
+    std::vector<TFachZeile> faecher_;
+    QHash<QString, int> index_; // FachInternKrz -> position in faecher_
+    int lfdNr_ = 0;
+    std::vector<int> abiturNummern_;
+    TKursZaehler kursZaehler_;
+    double jahresstunden_ = 0;
+    TMivoMessages meldungen_;
+};
+
+} // namespace mivo

@@ -1,0 +1,25 @@
+// Rules on the four Abitur subjects that the whole-course rule sets of both
+// school kinds share. The predicates leave the recording to the caller,
+// because the two catalogs use different codes for them.
+#pragma once
+
+namespace mivo {
+
+class TAbiturBelegPruefer;
+
+// The first Abitur subject: exactly one subject with a Leistungskurs in the
+// qualification phase has Abitur number 1 ("LK1_10"), and it is German, a
+// language continued from lower secondary school, mathematics or a science
+// ("LK1_11").
+void ErstesLeistungskursfachPruefen(TAbiturBelegPruefer& p);
+
+// The Abitur numbers 1 to 4 are all present and the Abitur subjects cover
+// the three task fields.
+bool AbiturfaecherDeckenAufgabenfelder(const TAbiturBelegPruefer& p);
+// At least two Abitur subjects are German, mathematics or languages, and
+// German or mathematics is among them.
+bool ZweiAbiturfaecherAusDeutschMatheFremdsprache(const TAbiturBelegPruefer& p);
+// Religion and sport are both Abitur subjects.
+bool ReligionUndSportAbiturfaecher(const TAbiturBelegPruefer& p);
+
+} // namespace mivo

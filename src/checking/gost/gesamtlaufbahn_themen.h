@@ -1,0 +1,62 @@
+// The topics of the GOSt whole-course rules, each recording its own
+// messages. Only the entry function (gost/gesamtlaufbahn.cpp) and the tests
+// call them one by one; the order of the calls is the order in which the
+// student sees the messages.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace mivo {
+
+class TAbiturBelegPruefer;
+
+namespace gost {
+
+// The items of a semicolon list.
+inline QStringList Elemente(const QString& liste)
+{
+    return liste.isEmpty() ? QStringList() : liste.split(QLatin1Char(';'));
+}
+
+// The value is one of the given codes.
+inline bool IstEinerVon(const QString& wert, std::initializer_list<const char*> werte)
+{
+    for (const char* w : werte)
+        if (wert == QLatin1String(w))
+            return true;
+    return false;
+}
+
+// ---- First half: obligations per subject and subject field -----------------
+void DeutschPruefen(TAbiturBelegPruefer& p);          // "D_10", "D_11"
+void KunstMusikPruefen(TAbiturBelegPruefer& p);       // "KU_MU_10"
+void FremdsprachenPruefen(TAbiturBelegPruefer& p);    // "FS_10", "FS_11", "FS_12"
+void LateinPruefen(TAbiturBelegPruefer& p);           // "L_10", "L_11", "L_12"
+void ZweiteFremdspracheG(TAbiturBelegPruefer& p);     // "FS_13", "FS_14"
+void GesellschaftPruefen(TAbiturBelegPruefer& p);     // "GW_10", "GW_11", "GW_12"
+void GeschichteSowiPruefen(TAbiturBelegPruefer& p);   // "GE_10", "SW_10"
+// Religion, or philosophy in its place, in every semester of the range;
+// sets PLErsetztRE where philosophy stands in.
+bool ReligionOK(TAbiturBelegPruefer& p, int von, int bis);
+void ReligionPruefen(TAbiturBelegPruefer& p);         // "RE_10"
+void MathematikPruefen(TAbiturBelegPruefer& p);       // "M_10", "M_11"
+void NaturwissenschaftenPruefen(TAbiturBelegPruefer& p); // "NW_10", "NW_11"
+void SportPruefen(TAbiturBelegPruefer& p);            // "SP_10"
+void SchwerpunktPruefen(TAbiturBelegPruefer& p);      // "NW_FS_10" … "NW_FS_13"
+void HinzuwahlPruefen(TAbiturBelegPruefer& p);        // "E1BEL_10"
+void BilingualPruefen(TAbiturBelegPruefer& p);        // "BIL_10" … "BIL_14"
+
+// ---- Second half: course counts and Abitur subjects ------------------------
+void KurseEPhasePruefen(TAbiturBelegPruefer& p);      // "ANZ_10"
+void StundenbandbreitePruefen(TAbiturBelegPruefer& p); // "ANZ_11"
+void GrundkursePruefen(TAbiturBelegPruefer& p);       // "GKS_10", "GKS_11"
+void VertiefungskursePruefen(TAbiturBelegPruefer& p); // "VF_10", "VF_11", "VF_12"
+void AnrechenbareKursePruefen(TAbiturBelegPruefer& p); // "ANZ_12", "ANZ_13"
+void JahresstundenPruefen(TAbiturBelegPruefer& p);    // computes Jahresstunden; "WST_10"
+void AbiturfaecherPruefen(TAbiturBelegPruefer& p);    // "ABI_15", "ABI_12", "ABI_13", "LK1_13", "ABI_10", "ABI_11", "ABI_16"
+
+} // namespace gost
+} // namespace mivo

@@ -1,0 +1,100 @@
+// Course counts of the whole course: courses in EF, the weekly-hours band,
+// Leistungskurse and Grundkurse, deepening courses, the countable courses
+// of the qualification phase and the average yearly hours.
+#include "checking/gost/kurszahlen.h"
+
+#include "checking/abiturbelegpruefer.h"
+#include "checking/gost/gesamtlaufbahn_themen.h"
+#include "checking/semikolonliste.h"
+
+namespace mivo {
+
+namespace {
+
+bool IstG8(const TAbiturBelegPruefer& p)
+{
+    return p.G8G9 == QLatin1String("G8");
+}
+
+} // namespace
+
+void LeistungskursePruefen(TAbiturBelegPruefer& p)
+{
+    const int durchgehend = p.Anzahl(p.FaecherQLK, [&](const QString& fach) { return p.NurLK(fach, 3, 6); });
+    if (ListeAnzahl(p.FaecherQLK) > 2)
+        p.MeldungErfassen(QStringLiteral("LK_11"));
+    else if (durchgehend != 2)
+        p.MeldungErfassen(QStringLiteral("LK_10"));
+}
+
+namespace gost {
+
+void KurseEPhasePruefen(TAbiturBelegPruefer& p)
+{
+    // Deepening courses are not counted (Semesterwerte.Kurse).
+    if (p.Semesterwerte[1].Kurse < 10 || p.Semesterwerte[2].Kurse < 10)
+        p.MeldungErfassen(QStringLiteral("ANZ_10"));
+}
+
+void StundenbandbreitePruefen(TAbiturBelegPruefer& p)
+{
+    if (!IstG8(p))
+        return;
+    for (int s = 1; s <= 6; ++s) {
+        if (p.Semesterwerte[s].Stunden < 32.0) {
+            p.MeldungErfassen(QStringLiteral("ANZ_11"));
+            return;
+        }
+    }
+}
+
+void GrundkursePruefen(TAbiturBelegPruefer& p)
+{
+    p.GrundkurseZaehlen();
+    const int mindestens = IstG8(p) ? 7 : 6;
+    for (int s = 3; s <= 6; ++s) {
+        if (p.Semesterwerte[s].GKGesamt < mindestens) {
+            p.MeldungErfassen(IstG8(p) ? QStringLiteral("GKS_10") : QStringLiteral("GKS_11"));
+            return;
+        }
+    }
+}
+
+void VertiefungskursePruefen(TAbiturBelegPruefer& p)
+{
+    int ePhase = 0;
+    int qPhase = 0;
+    for (const QString& fach : Elemente(p.FaecherVX)) {
+        ePhase += p.AnzahlBelegt(fach, 1, 2);
+        qPhase += p.AnzahlBelegt(fach, 3, 6);
+    }
+    if (IstG8(p)) {
+        if (ePhase > 4)
+            p.MeldungErfassen(QStringLiteral("VF_10"));
+        if (qPhase > 2)
+            p.MeldungErfassen(QStringLiteral("VF_11"));
+    } else if (ePhase > 0 || qPhase > 0) {
+        p.MeldungErfassen(QStringLiteral("VF_12"));
+    }
+}
+
+void AnrechenbareKursePruefen(TAbiturBelegPruefer& p)
+{
+    const int anrechenbar = p.AnrechenbareKurse();
+    if (IstG8(p)) {
+        if (anrechenbar < 38)
+            p.MeldungErfassen(QStringLiteral("ANZ_12"));
+    } else if (anrechenbar < 32) {
+        p.MeldungErfassen(QStringLiteral("ANZ_13"));
+    }
+}
+
+void JahresstundenPruefen(TAbiturBelegPruefer& p)
+{
+    p.JahresstundenBerechnen();
+    if (IstG8(p) && p.Jahresstunden() < 100.0)
+        p.MeldungErfassen(QStringLiteral("WST_10"));
+}
+
+} // namespace gost
+} // namespace mivo

@@ -1,0 +1,59 @@
+// The vocabulary of a plan cell: semesters and slots, course-type columns,
+// the plan pattern of a row, and the small classifiers of subjects that the
+// plan editing shares (religion, lower-secondary and new languages, whether
+// a language may be planned at all).
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace mivo {
+
+class TDM;
+struct PlanRow;
+
+// Slots 1..6 are the semesters EF.1..Q2.2, slot 7 the Abitur-subject column.
+inline constexpr int kSemesterAnzahl = 6;
+inline constexpr int kAFSlot = 7;
+
+// "E1".."Q4" for the slots 1..6 (index 0..5).
+inline constexpr std::array<const char*, kSemesterAnzahl> kSemesterCodes = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
+// "EF.1".."Q2.2" as the grid shows the semesters.
+inline constexpr std::array<const char*, kSemesterAnzahl> kSemesterTexte = {"EF.1", "EF.2", "Q1.1",
+                                                                          "Q1.2", "Q2.1", "Q2.2"};
+
+// The semester code of a slot 1..6, "AF" for 7, empty otherwise.
+QString SemesterCode(int slot);
+// "Kursart_E1".."Kursart_Q4" for the slots 1..6, empty otherwise.
+QString KursartSpalte(int slot);
+// True when the name begins with "Kursart_" (case-sensitive).
+bool IstKursartSpalte(const QString& feldname);
+// A course-type column that also contains "_E" (case-insensitive).
+bool IstEPhasenSpalte(const QString& feldname);
+// The slot of a column name from the text after "Kursart_": "E1".."Q4"
+// give 1..6, any other text 0.
+int SlotAusSpalte(const QString& feldname);
+
+// The six-character plan pattern: per semester the first letter of the
+// stored course type ("S", "M", "L", "Z") or a blank for an empty cell.
+QString Planmuster(const PlanRow& zeile);
+
+// "ER", "KR", "HR", "IR", "AR", "YR".
+bool IstReligion(const QString& statistikKrz);
+// Two characters, the second one a lower-secondary start year ("5".."9").
+bool IstSekIFremdsprache(const TDM& dm, const QString& kuerzel);
+// Two characters, the second one a digit of a new language ("0", "1").
+bool IstNeueFSKuerzel(const TDM& dm, const QString& kuerzel);
+// A foreign language that the student begins in the upper secondary. At a
+// "WB" school every language that is not the first one counts as new.
+bool IstNeueFS(const PlanRow& zeile, bool schulformWB);
+// Whether the row may be planned at all: no language, or a language whose
+// start year is known and allowed, or that the school offers as new
+// language, or whose statistics code names a start year.
+bool SpracheZulaessig(const TDM& dm, const PlanRow& zeile);
+// Whether an advanced course of the row may take Abitur number 1: German,
+// a continued foreign language, mathematics or a natural science.
+bool KannErstesAbifach(const PlanRow& zeile, bool schulformWB);
+
+} // namespace mivo

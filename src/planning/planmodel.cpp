@@ -1,0 +1,235 @@
+#include "planning/planmodel.h"
+
+#include "store/database.h"
+#include "store/datamodule.h"
+
+namespace mivo {
+
+namespace {
+
+// The student's subjects joined with their catalog flags.
+constexpr const char* kNMTest =
+    "select F.FachKrz, F.FS_BeginnJg,\r\nF.Kursart_E1,F.Kursart_E2, \r\nF.Kursart_Q1, F.Kursart_Q2, F.Kursart_Q3, "
+    "F.Kursart_Q4,\r\nG.StatistikKrz, G.IstSprache, G.Unterichtssprache\r\nfrom ABP_SchuelerFaecher F, ABP_Faecher "
+    "G\r\nwhere G.FachKrz=F.FachKrz\r\nand F.Schueler_ID=:ID\r\norder by F.Aufgabenfeld, F.Sortierung\r\n";
+
+bool leer(const QString& kursart)
+{
+    return kursart.trimmed().isEmpty();
+}
+
+bool istJ(const QString& flag)
+{
+    return flag == QLatin1String("J");
+}
+
+// The pattern of an implicit pair: first letters, "-" for an empty cell.
+QString paarMuster(const std::array<QString, kSemesterAnzahl>& kursarten)
+{
+    QString m;
+    for (const QString& k : kursarten)
+        m += leer(k) ? QLatin1Char('-') : k.at(0);
+    return m;
+}
+
+// Whether the qualification-phase course types allow an Abitur number.
+bool abiturMoeglich(const PlanRow& r)
+{
+    const QString q1 = r.kursart[2].trimmed(), q2 = r.kursart[3].trimmed(), q3 = r.kursart[4].trimmed(),
+                  q4 = r.kursart[5].trimmed();
+    const bool af12 = istJ(r.af12Moegl);
+    const bool af14 = istJ(r.af14Moegl);
+    auto lkOderS = [](const QString& k) { return k == QLatin1String("LK") || k == QLatin1String("S"); };
+    const QString lk = QStringLiteral("LK"), s = QStringLiteral("S"), m = QStringLiteral("M");
+    if (af12 && af14)
+        return lkOderS(q1) && lkOderS(q2) && lkOderS(q3) && !q4.isEmpty();
+    if (af12)
+        return q1 == lk && q2 == lk && q3 == lk && q4 == lk;
+    if (af14)
+        return q1 == s && q2 == s && q3 == s && (q4 == s || q4 == m);
+    return false;
+}
+
+} // namespace
+
+bool PlanFeldSperren::gesperrt(const QString& feldname) const
+{
+    const int slot = SlotAusSpalte(feldname);
+    if (slot > 0)
+        return kursart[slot - 1];
+    if (feldname == QLatin1String("AbiturFach"))
+        return abiturFach;
+    if (feldname == QLatin1String("Sprachenfolge"))
+        return sprachenfolge;
+    if (feldname == QLatin1String("FS_BeginnJg") || feldname == QLatin1String("FS_BeginnJgLookup"))
+        return fsBeginnJg;
+    return false;
+}
+
+PlanModel::PlanModel(TDM& dm) : dm_(dm) {}
+
+void PlanModel::PlanLaden(int schuelerId)
+{
+    schuelerId_ = schuelerId;
+    Database& db = dm_.conABP();
+    schuldaten_ = LadePlanSchuldaten(db);
+    katalog_.laden(db);
+    zeilen_ = LoadPlanRows(db, schuelerId_, katalog_, dm_.mdSprJg);
+
+    nmFachKombi_.Laden(LadeFachPaarRegeln(db, FachPaarTyp::NichtMoeglich, katalog_));
+    AutoKombisErgaenzen();
+    schulprofil_.Laden(LadeFachPaarRegeln(db, FachPaarTyp::Profil, katalog_));
+
+    // The last row with an entry in the deciding semesters sets the phase.
+    QString phase = QStringLiteral("E1");
+    for (const PlanRow& r : zeilen_) {
+        ZeilePlanEintragen(r);
+        if (schuldaten_.istWB()) {
+            if (!leer(r.kursart[2]))
+                phase = QStringLiteral("G");
+            else if (!leer(r.kursart[1]))
+                phase = QStringLiteral("E2");
+        } else if (!leer(r.kursart[1])) {
+            phase = QStringLiteral("G");
+        }
+    }
+    dm_.DefaultPruefPhase = phase;
+    GridAufbauen();
+}
+
+void PlanModel::ZeilenNeuLaden()
+{
+    zeilen_ = LoadPlanRows(dm_.conABP(), schuelerId_, katalog_, dm_.mdSprJg);
+}
+
+void PlanModel::ZeilePlanEintragen(const PlanRow& zeile)
+{
+    const QString plan = Planmuster(zeile);
+    nmFachKombi_.PlanEintragen(zeile.fachKrz, plan, istJ(zeile.af12Moegl), zeile.fsBeginnJg);
+    schulprofil_.PlanEintragen(zeile.fachKrz, plan);
+}
+
+void PlanModel::AutoKombisErgaenzen()
+{
+    const ResultSet test = dm_.conABP().query(QString::fromLatin1(kNMTest), {schuelerId_});
+    for (const PlanRow& x : zeilen_) {
+        if (!istJ(x.istFS))
+            continue;
+        for (int y = 0; y < test.size(); ++y) {
+            const QString yKrz = test.text(y, QStringLiteral("FachKrz"));
+            const QString yStat = test.text(y, QStringLiteral("StatistikKrz"));
+            if (yKrz == x.fachKrz || yStat.isEmpty())
+                continue;
+            if (!istJ(test.text(y, QStringLiteral("IstSprache"))) || x.statistikKrz.left(1) != yStat.left(1))
+                continue;
+            std::array<QString, kSemesterAnzahl> yKursarten;
+            for (int s = 1; s <= kSemesterAnzahl; ++s)
+                yKursarten[s - 1] = test.text(y, KursartSpalte(s));
+            nmFachKombi_.PaarHinzufuegen(x.fachKrz, paarMuster(x.kursart), paarMuster(yKursarten), yKrz);
+        }
+    }
+}
+
+void PlanModel::GridAufbauen()
+{
+    grid_.Leeren();
+    for (const PlanRow& r : zeilen_)
+        GridZeileAufbauen(r);
+}
+
+void PlanModel::GridZeileAufbauen(const PlanRow& r)
+{
+    const bool istFS = istJ(r.istFS);
+    // Language cells: locked for a language only while the language order
+    // comes from the school administration.
+    const bool sprachzellenGesperrt = istFS ? dm_.SprachenfolgeModus == 1 : true;
+    bool alleGesperrt = !SpracheZulaessig(dm_, r);
+
+    QString konflikt = nmFachKombi_.KonfliktMuster(r.fachKrz, r.statistikKrz);
+    // History and social sciences keep Q2.1 and Q2.2 for their additional course.
+    if (r.statistikKrz == QLatin1String("GE") || r.statistikKrz == QLatin1String("SW")) {
+        konflikt[4] = QLatin1Char('-');
+        konflikt[5] = QLatin1Char('-');
+    }
+    const QString pflicht = schulprofil_.PflichtMuster(r.fachKrz);
+
+    // A lower-secondary language without its language-order entry.
+    if (!alleGesperrt && istFS && IstSekIFremdsprache(dm_, r.statistikKrz) && schuldaten_.nurMitSprachenfolge())
+        alleGesperrt = r.sprachenfolge.trimmed().isEmpty();
+
+    grid_.ZeileHinzufuegen(r.fachKrz, istFS, sprachzellenGesperrt, sprachzellenGesperrt, r.aufgabenfeld.value_or(0));
+    const bool konfliktAF = r.konfliktAF != QLatin1String("N");
+    for (int s = 1; s <= kSemesterAnzahl; ++s) {
+        const bool gesperrt =
+            alleGesperrt || r.angebotenIn(s) == QLatin1String("N") || konflikt.at(s - 1) == QLatin1Char('+');
+        const bool eigenerKonflikt = r.konfliktIn(s) != QLatin1String("N");
+        const bool markiert = s <= 2 ? eigenerKonflikt : (konfliktAF || eigenerKonflikt);
+        grid_.ZelleSetzen(r.fachKrz, SemesterCode(s), gesperrt, markiert, pflicht.at(s - 1) == QLatin1Char('+'));
+    }
+    grid_.ZelleSetzen(r.fachKrz, SemesterCode(kAFSlot), alleGesperrt || !abiturMoeglich(r),
+                      r.konfliktAF == QLatin1String("K"), false);
+}
+
+std::optional<PlanFeldSperren> PlanModel::FeldSperren(const QString& fachKrz)
+{
+    const TAbiGridData* g = grid_.Zeile(fachKrz);
+    if (!g)
+        return std::nullopt;
+    PlanFeldSperren f;
+    f.sprachenfolge = g->SprFolgeGesperrt;
+    f.fsBeginnJg = g->BeginnJgGesperrt;
+    for (int s = 1; s <= kSemesterAnzahl; ++s)
+        f.kursart[s - 1] = !SchreibschutzDeaktivieren && g->zelle(s).Gesperrt;
+    f.abiturFach = !SchreibschutzDeaktivieren && g->zelle(kAFSlot).Gesperrt;
+    return f;
+}
+
+bool PlanModel::ZeileBelegt(const PlanRow& zeile)
+{
+    return zeile.hatKursart();
+}
+
+std::vector<int> PlanModel::SichtbareZeilen() const
+{
+    std::vector<int> sichtbar;
+    for (int i = 0; i < static_cast<int>(zeilen_.size()); ++i)
+        if (!NurBelegteFaecherZeigen || ZeileBelegt(zeilen_[i]))
+            sichtbar.push_back(i);
+    return sichtbar;
+}
+
+const PlanRow* PlanModel::zeile(const QString& fachKrz) const
+{
+    for (const PlanRow& r : zeilen_)
+        if (r.fachKrz == fachKrz)
+            return &r;
+    return nullptr;
+}
+
+void PlanModel::KonflikteEntfernen()
+{
+    if (schuelerId_ == 0)
+        return;
+    Database& db = dm_.conABP();
+    const QString n = QStringLiteral("N");
+    // Only the marked column's own course type (or Abitur number) goes.
+    for (int s = 1; s <= kAFSlot; ++s) {
+        const QString wert = s == kAFSlot ? QStringLiteral("Abiturfach") : KursartSpalte(s);
+        const QString marke = QStringLiteral("Konflikt_") + SemesterCode(s);
+        db.execute(QStringLiteral("update ABP_SchuelerFaecher set %1=null, %2=? where Schueler_ID=? and %1 is not "
+                                  "null and %2<>?")
+                       .arg(wert, marke),
+                   {n, schuelerId_, n});
+    }
+    db.execute(QStringLiteral("update ABP_SchuelerFaecher set Konflikt_E1=?, Konflikt_E2=?, Konflikt_Q1=?, "
+                              "Konflikt_Q2=?, Konflikt_Q3=?, Konflikt_Q4=?, Konflikt_AF=? where Schueler_ID=?"),
+               {n, n, n, n, n, n, n, schuelerId_});
+    // The patterns and the model follow at once, so that the grid does not
+    // keep showing the removed marks and their locks.
+    ZeilenNeuLaden();
+    for (const PlanRow& r : zeilen_)
+        ZeilePlanEintragen(r);
+    GridAufbauen();
+}
+
+} // namespace mivo

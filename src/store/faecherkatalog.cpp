@@ -1,0 +1,66 @@
+#include "store/faecherkatalog.h"
+
+#include "store/database.h"
+#include "store/queries.h"
+
+namespace mivo {
+
+namespace {
+std::optional<int> optionalInt(const ResultSet& rs, int row, const char* column)
+{
+    return rs.integer(row, QString::fromLatin1(column));
+}
+} // namespace
+
+void TFaecherKatalog::Laden(Database& db)
+{
+    faecher_.clear();
+    nachKrz_.clear();
+    nachId_.clear();
+    const ResultSet rs = db.query(QString::fromLatin1(qry::Faecher));
+    faecher_.reserve(rs.size());
+    static const char* const kSemester[] = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
+    for (int r = 0; r < rs.size(); ++r) {
+        auto text = [&](const char* c) { return rs.text(r, QString::fromLatin1(c)); };
+        TKatalogFach f;
+        f.ID = rs.integer(r, QStringLiteral("ID")).value_or(0);
+        f.FachKrz = text("FachKrz");
+        f.Bezeichnung = text("Bezeichnung");
+        f.StatistikKrz = text("StatistikKrz");
+        f.Sortierung = rs.integer(r, QStringLiteral("Sortierung")).value_or(0);
+        f.IstSprache = text("IstSprache");
+        f.Unterichtssprache = text("Unterichtssprache");
+        f.LK_Moegl = text("LK_Moegl");
+        f.Abi_Moegl = text("Abi_Moegl");
+        f.AlsNeueFSInSII = text("AlsNeueFSInSII");
+        f.Leitfach = text("Leitfach");
+        f.Leitfach2 = text("Leitfach2");
+        for (int s = 0; s < 6; ++s)
+            f.Angebot[s] = text(kSemester[s]);
+        f.E1_WStd = optionalInt(rs, r, "E1_WStd");
+        f.E2_WStd = optionalInt(rs, r, "E2_WStd");
+        f.Q_WStd = optionalInt(rs, r, "Q_WStd");
+        f.E1_S_M = text("E1_S_M");
+        f.E2_S_M = text("E2_S_M");
+        const int index = static_cast<int>(faecher_.size());
+        if (!nachKrz_.contains(f.FachKrz))
+            nachKrz_.insert(f.FachKrz, index);
+        if (!nachId_.contains(f.ID))
+            nachId_.insert(f.ID, index);
+        faecher_.push_back(std::move(f));
+    }
+}
+
+const TKatalogFach* TFaecherKatalog::NachKrz(const QString& fachKrz) const
+{
+    const auto it = nachKrz_.constFind(fachKrz);
+    return it == nachKrz_.constEnd() ? nullptr : &faecher_[*it];
+}
+
+const TKatalogFach* TFaecherKatalog::NachID(int id) const
+{
+    const auto it = nachId_.constFind(id);
+    return it == nachId_.constEnd() ? nullptr : &faecher_[*it];
+}
+
+} // namespace mivo
