@@ -1,6 +1,6 @@
 #include "planning/fachpaarregel.h"
 
-#include "planning/faecherkatalog.h"
+#include "store/faecherkatalog.h"
 #include "store/database.h"
 #include "store/queries.h"
 
@@ -8,13 +8,13 @@
 
 namespace mivo {
 
-std::vector<FachPaarRegel> LadeFachPaarRegeln(Database& db, FachPaarTyp typ, const FaecherKatalog& katalog)
+std::vector<FachPaarRegel> LadeFachPaarRegeln(Database& db, FachPaarTyp typ, const TFaecherKatalog& katalog)
 {
     const ResultSet rs =
         db.query(QString::fromLatin1(typ == FachPaarTyp::Profil ? qry::Profil : qry::NMFachKombi));
     auto istFS = [&](const QString& fachKrz) {
-        const KatalogFach* f = katalog.nachKrz(fachKrz);
-        return f && f->istSprache == QLatin1String("J");
+        const TKatalogFach* f = katalog.NachKrz(fachKrz);
+        return f && f->IstSprache == QLatin1String("J");
     };
     std::vector<FachPaarRegel> regeln;
     regeln.reserve(rs.size());

@@ -10,7 +10,7 @@
 namespace mivo {
 
 class Database;
-class FaecherKatalog;
+class TFaecherKatalog;
 
 struct FachPaarRegel {
     QString fach1Krz;
@@ -27,7 +27,7 @@ struct FachPaarRegel {
 enum class FachPaarTyp { NichtMoeglich, Profil };
 
 // The rules of one type in the order of their fixed query. Throws DbError.
-std::vector<FachPaarRegel> LadeFachPaarRegeln(Database& db, FachPaarTyp typ, const FaecherKatalog& katalog);
+std::vector<FachPaarRegel> LadeFachPaarRegeln(Database& db, FachPaarTyp typ, const TFaecherKatalog& katalog);
 
 // The phase of a rule over the whole course; any other phase is the
 // qualification phase.

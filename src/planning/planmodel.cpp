@@ -1,5 +1,7 @@
 #include "planning/planmodel.h"
 
+#include "store/queries.h"
+
 #include "store/database.h"
 #include "store/datamodule.h"
 
@@ -8,10 +10,7 @@ namespace mivo {
 namespace {
 
 // The student's subjects joined with their catalog flags.
-constexpr const char* kNMTest =
-    "select F.FachKrz, F.FS_BeginnJg,\r\nF.Kursart_E1,F.Kursart_E2, \r\nF.Kursart_Q1, F.Kursart_Q2, F.Kursart_Q3, "
-    "F.Kursart_Q4,\r\nG.StatistikKrz, G.IstSprache, G.Unterichtssprache\r\nfrom ABP_SchuelerFaecher F, ABP_Faecher "
-    "G\r\nwhere G.FachKrz=F.FachKrz\r\nand F.Schueler_ID=:ID\r\norder by F.Aufgabenfeld, F.Sortierung\r\n";
+
 
 bool leer(const QString& kursart)
 {
@@ -73,7 +72,7 @@ void PlanModel::PlanLaden(int schuelerId)
     schuelerId_ = schuelerId;
     Database& db = dm_.conABP();
     schuldaten_ = LadePlanSchuldaten(db);
-    katalog_.laden(db);
+    katalog_.Laden(db);
     zeilen_ = LoadPlanRows(db, schuelerId_, katalog_, dm_.mdSprJg);
 
     nmFachKombi_.Laden(LadeFachPaarRegeln(db, FachPaarTyp::NichtMoeglich, katalog_));
@@ -111,7 +110,7 @@ void PlanModel::ZeilePlanEintragen(const PlanRow& zeile)
 
 void PlanModel::AutoKombisErgaenzen()
 {
-    const ResultSet test = dm_.conABP().query(QString::fromLatin1(kNMTest), {schuelerId_});
+    const ResultSet test = dm_.conABP().query(QString::fromLatin1(qry::NMTest), {schuelerId_});
     for (const PlanRow& x : zeilen_) {
         if (!istJ(x.istFS))
             continue;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "planning/abiturgrid.h"
-#include "planning/faecherkatalog.h"
+#include "store/faecherkatalog.h"
 #include "planning/nmfachkombi.h"
 #include "planning/planrow.h"
 #include "planning/planschuldaten.h"
@@ -88,7 +88,7 @@ public:
     // The plan row with this subject code (the first one), or nullptr.
     const PlanRow* zeile(const QString& fachKrz) const;
     const PlanSchuldaten& schuldaten() const { return schuldaten_; }
-    const FaecherKatalog& katalog() const { return katalog_; }
+    const TFaecherKatalog& katalog() const { return katalog_; }
     TSchulprofil& schulprofil() { return schulprofil_; }
     TNMFachKombi& nmFachKombi() { return nmFachKombi_; }
     TAbiturGrid& grid() { return grid_; }
@@ -98,7 +98,7 @@ private:
     TDM& dm_;
     int schuelerId_ = 0;
     PlanSchuldaten schuldaten_;
-    FaecherKatalog katalog_;
+    TFaecherKatalog katalog_;
     std::vector<PlanRow> zeilen_; // the plan as the check reads it
     TSchulprofil schulprofil_;
     TNMFachKombi nmFachKombi_;

@@ -1,6 +1,6 @@
 #include "planning/planrow.h"
 
-#include "planning/faecherkatalog.h"
+#include "store/faecherkatalog.h"
 #include "store/database.h"
 #include "store/datamodule.h"
 #include "store/queries.h"
@@ -46,24 +46,25 @@ bool PlanRow::hatKursart() const
     return false;
 }
 
-void ApplyLookups(PlanRow& row, const FaecherKatalog& katalog, const std::vector<PickListEntry>& mdSprJg)
+void ApplyLookups(PlanRow& row, const TFaecherKatalog& katalog, const std::vector<PickListEntry>& mdSprJg)
 {
-    const KatalogFach empty;
-    const KatalogFach* f = katalog.nachKrz(row.fachKrz);
+    const TKatalogFach empty;
+    const TKatalogFach* f = katalog.NachKrz(row.fachKrz);
     if (!f)
         f = &empty;
-    row.fachBez = f->bezeichnung;
-    row.angeboten = {f->e1, f->e2, f->q1, f->q2, f->q3, f->q4};
-    row.statistikKrz = f->statistikKrz;
-    row.istFS = f->istSprache;
-    row.af12Moegl = f->lkMoegl;
-    row.af14Moegl = f->abiMoegl;
-    row.uSprache = f->unterichtssprache;
-    row.alsNeueFSInSII = f->alsNeueFSInSII;
+    row.fachBez = f->Bezeichnung;
+    for (int s = 0; s < 6; ++s)
+        row.angeboten[s] = f->Angebot[s];
+    row.statistikKrz = f->StatistikKrz;
+    row.istFS = f->IstSprache;
+    row.af12Moegl = f->LK_Moegl;
+    row.af14Moegl = f->Abi_Moegl;
+    row.uSprache = f->Unterichtssprache;
+    row.alsNeueFSInSII = f->AlsNeueFSInSII;
 
-    const KatalogFach* byId = row.fachId ? katalog.nachId(*row.fachId) : nullptr;
-    row.e1SM = byId ? byId->e1SM : QString();
-    row.e2SM = byId ? byId->e2SM : QString();
+    const TKatalogFach* byId = row.fachId ? katalog.NachID(*row.fachId) : nullptr;
+    row.e1SM = byId ? byId->E1_S_M : QString();
+    row.e2SM = byId ? byId->E2_S_M : QString();
 
     row.fsBeginnJgLookup.clear();
     for (const PickListEntry& e : mdSprJg) {
@@ -74,7 +75,7 @@ void ApplyLookups(PlanRow& row, const FaecherKatalog& katalog, const std::vector
     }
 }
 
-std::vector<PlanRow> LoadPlanRows(Database& db, int schuelerId, const FaecherKatalog& katalog,
+std::vector<PlanRow> LoadPlanRows(Database& db, int schuelerId, const TFaecherKatalog& katalog,
                                   const std::vector<PickListEntry>& mdSprJg)
 {
     const ResultSet rs = db.query(QString::fromLatin1(qry::SF_Pruefen), {schuelerId});
@@ -106,8 +107,8 @@ std::vector<PlanRow> LoadPlanRows(Database& db, int schuelerId, const FaecherKat
 
 std::vector<PlanRow> LoadPlanRows(TDM& dm, int schuelerId)
 {
-    FaecherKatalog katalog;
-    katalog.laden(dm.conABP());
+    TFaecherKatalog katalog;
+    katalog.Laden(dm.conABP());
     return LoadPlanRows(dm.conABP(), schuelerId, katalog, dm.mdSprJg);
 }
 

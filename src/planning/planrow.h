@@ -14,7 +14,7 @@
 namespace mivo {
 
 class Database;
-class FaecherKatalog;
+class TFaecherKatalog;
 class TDM;
 struct PickListEntry;
 
@@ -62,11 +62,11 @@ struct PlanRow {
 };
 
 // Fills the lookup fields of a row from the catalog and the year pick list.
-void ApplyLookups(PlanRow& row, const FaecherKatalog& katalog, const std::vector<PickListEntry>& mdSprJg);
+void ApplyLookups(PlanRow& row, const TFaecherKatalog& katalog, const std::vector<PickListEntry>& mdSprJg);
 
 // The student's plan rows in the order of the plan query (task field, then
 // sort order), with their lookups. Throws DbError.
-std::vector<PlanRow> LoadPlanRows(Database& db, int schuelerId, const FaecherKatalog& katalog,
+std::vector<PlanRow> LoadPlanRows(Database& db, int schuelerId, const TFaecherKatalog& katalog,
                                   const std::vector<PickListEntry>& mdSprJg);
 // The same with the data module's connection, catalog and pick list.
 std::vector<PlanRow> LoadPlanRows(TDM& dm, int schuelerId);

@@ -43,7 +43,10 @@ bool CompactDatabase(const QString& fileName, const QString& password, UserDialo
             source.open(fileName, password, Database::Share::DenyNone, true);
             source.exec(QStringLiteral("ATTACH DATABASE %1 AS compacted KEY %2")
                             .arg(QuotedStr(work), QuotedStr(password)));
+            // One transaction: the export otherwise syncs the disk once per table.
+            source.exec(QStringLiteral("BEGIN"));
             source.exec(QStringLiteral("SELECT sqlcipher_export('compacted')"));
+            source.exec(QStringLiteral("COMMIT"));
             source.exec(QStringLiteral("DETACH DATABASE compacted"));
         }
 

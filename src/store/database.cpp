@@ -188,20 +188,46 @@ void Database::open(const QString& path, const QString& key, Share share, bool c
             exec(QStringLiteral("PRAGMA key='%1'").arg(escapeKey(key)));
         // A wrong key or a file that is no database shows at the first read.
         scalar(QStringLiteral("select count(*) from sqlite_master"));
-        if (share == Share::Exclusive) {
-            // Keep every other process out while the structure changes: take
-            // the write lock at once and hold it until the file is closed.
-            sqlite3_busy_timeout(db_, 0);
-            exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
-            exec(QStringLiteral("BEGIN EXCLUSIVE"));
-            exec(QStringLiteral("COMMIT"));
-        } else {
-            sqlite3_busy_timeout(db_, 2000);
-        }
+        // A class file's plan is a few megabytes: keep it in memory.
+        exec(QStringLiteral("PRAGMA cache_size=-16000"));
+        share_ = Share::DenyNone;
+        sqlite3_busy_timeout(db_, 2000);
+        if (share == Share::Exclusive)
+            setShare(Share::Exclusive);
     } catch (...) {
         close();
         throw;
     }
+}
+
+void Database::setShare(Share share)
+{
+    if (!db_)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("keine Datei geöffnet"));
+    if (share == share_)
+        return;
+    if (share == Share::Exclusive) {
+        // Keep every other process out while the structure changes: take
+        // the write lock at once and hold it until the mode changes back.
+        sqlite3_busy_timeout(db_, 0);
+        exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        try {
+            exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            exec(QStringLiteral("COMMIT"));
+        } catch (const DbError&) {
+            // Back to normal; the next read lets go of what the attempt held.
+            exec(QStringLiteral("PRAGMA locking_mode=NORMAL"));
+            sqlite3_busy_timeout(db_, 2000);
+            scalar(QStringLiteral("select count(*) from sqlite_master"));
+            throw;
+        }
+    } else {
+        // The lock is released by the next access in normal mode.
+        exec(QStringLiteral("PRAGMA locking_mode=NORMAL"));
+        scalar(QStringLiteral("select count(*) from sqlite_master"));
+        sqlite3_busy_timeout(db_, 2000);
+    }
+    share_ = share;
 }
 
 void Database::close()

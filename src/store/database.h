@@ -74,6 +74,11 @@ public:
     void open(const QString& path, const QString& key, Share share = Share::DenyNone,
               bool create = false);
     void close();
+    // Changes the share mode of the open connection: exclusive takes the
+    // write lock at once and holds it; deny none releases it. Throws DbError
+    // (the connection stays open and shared) when another program holds the
+    // file.
+    void setShare(Share share);
     bool isOpen() const { return db_ != nullptr; }
     const QString& path() const { return path_; }
     const QString& key() const { return key_; }

@@ -136,13 +136,12 @@ bool TDM::UpgradeSchema()
         return true;
     }
 
-    const QString path = conABP_.path();
+    // Exclusive while the structure changes (the same connection takes the
+    // lock: reopening would derive the key twice more).
     try {
-        conABP_.close();
-        conABP_.open(path, DatabasePassword(), Database::Share::Exclusive);
+        conABP_.setShare(Database::Share::Exclusive);
     } catch (const DbError&) {
         dialogs_.error(QStringLiteral("Datenbank konnte nicht im Exklusivmodus geöffnet werden"));
-        // Leave the file usable for nothing: the opening fails.
         return false;
     }
 
@@ -178,13 +177,11 @@ bool TDM::UpgradeSchema()
             result = false;
         }
     }
-    if (versionWritten) {
-        conABP_.close();
-        conABP_.open(path, DatabasePassword(), Database::Share::DenyNone);
-    }
+    if (versionWritten)
+        conABP_.setShare(Database::Share::DenyNone);
 
-    EnsureNewLanguageGroups();
     Transaction tx(conABP_);
+    EnsureNewLanguageGroups();
     conABP_.exec(QStringLiteral("delete from ABP_SchuelerFaecher where not exists (select S.ID from ABP_Schueler S "
                                 "where S.ID=ABP_SchuelerFaecher.Schueler_ID)"));
     conABP_.exec(QStringLiteral("delete from ABP_SchuelerSprachenfolge where not exists (select S.ID from "

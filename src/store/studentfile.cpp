@@ -49,8 +49,11 @@ bool OpenCounselingFile(TDM& dm, const QString& path, OpenedFile& opened)
             throw std::runtime_error("Die Datei ist nicht vorhanden.");
         dm.Connect(path);
         ok = dm.UpgradeSchema();
-        if (ok)
+        if (ok) {
+            Transaction tx(dm.conABP());
             dm.NullZeroAbitur();
+            tx.commit();
+        }
     } catch (const std::exception& e) {
         dm.dialogs().error(QStringLiteral("Fehler beim Öffnen der Datei \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
         ok = false;
@@ -75,7 +78,11 @@ bool OpenCounselingFile(TDM& dm, const QString& path, OpenedFile& opened)
         dm.SprachenfolgeModus = *modus;
         opened.schulformKrz = school.text(0, QStringLiteral("SchulformKrz"));
 
-        dm.NullBlankCourseTypes();
+        {
+            Transaction tx(dm.conABP());
+            dm.NullBlankCourseTypes();
+            tx.commit();
+        }
         opened.students = readStudents(dm.conABP());
         if (dm.SprachenfolgeModus == 2) {
             const int first = opened.students.empty() ? 0 : opened.students.front().id;

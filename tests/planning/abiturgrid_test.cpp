@@ -1,4 +1,5 @@
 // The grid model's rows: search with its cursor, the slot flags, the colours.
+#include "support/qstringprinter.h"
 #include "planning/abiturgrid.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Slots and columns, the plan pattern and the shared classifiers of subjects.
+#include "support/qstringprinter.h"
 #include "planning/kursarten.h"
 #include "planning/planrow.h"
 #include "store/datamodule.h"

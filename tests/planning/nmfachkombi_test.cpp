@@ -1,4 +1,5 @@
 // Impossible combinations: conflict patterns and the course types they leave.
+#include "support/qstringprinter.h"
 #include "planning/nmfachkombi.h"
 
 #include <gtest/gtest.h>

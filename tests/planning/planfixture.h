@@ -5,6 +5,7 @@
 
 #include "planning/planmodel.h"
 #include "store/datamodule.h"
+#include "support/qstringprinter.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>

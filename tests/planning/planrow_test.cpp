@@ -1,6 +1,6 @@
 // Reading the plan rows with their catalog lookups, and writing them back.
 #include "planfixture.h"
-#include "planning/faecherkatalog.h"
+#include "store/faecherkatalog.h"
 #include "planning/planrow.h"
 
 namespace mivo::test {

@@ -1,4 +1,5 @@
 // The school profile: required patterns and the course types it allows.
+#include "support/qstringprinter.h"
 #include "planning/schulprofil.h"
 
 #include <gtest/gtest.h>

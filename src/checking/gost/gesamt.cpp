@@ -1,12 +1,14 @@
-// GOSt rules of the whole course (check phase "G").
+// GOSt rules of the whole course (check phase "G"); the rules themselves
+// stand by topic beside this file.
 #include "checking/abiturbelegpruefer.h"
+#include "checking/gost/gesamtlaufbahn.h"
 #include "checking/rulesets.h"
 
 namespace mivo {
 
-void GostGesamtPruefen(TAbiturBelegPruefer& /*p*/)
+void GostGesamtPruefen(TAbiturBelegPruefer& p)
 {
-    // The rules of the whole course follow (duplicates, subject obligations, counts, Abitur subjects).
+    PruefeGOStGesamtlaufbahn(p);
 }
 
 } // namespace mivo

@@ -1,7 +1,6 @@
 // The topics of the GOSt whole-course rules, each recording its own
-// messages. Only the entry function (gost/gesamtlaufbahn.cpp) and the tests
-// call them one by one; the order of the calls is the order in which the
-// student sees the messages.
+// messages. The entry function (gost/gesamtlaufbahn.cpp) calls them; the
+// order of its calls is the order in which the student sees the messages.
 #pragma once
 
 #include <QString>
@@ -15,7 +14,8 @@ class TAbiturBelegPruefer;
 
 namespace gost {
 
-// The items of a semicolon list.
+// The items of a semicolon list (the engine keeps a private twin of this
+// and of IstEinerVon; both belong with the list helpers).
 inline QStringList Elemente(const QString& liste)
 {
     return liste.isEmpty() ? QStringList() : liste.split(QLatin1Char(';'));
@@ -56,7 +56,8 @@ void GrundkursePruefen(TAbiturBelegPruefer& p);       // "GKS_10", "GKS_11"
 void VertiefungskursePruefen(TAbiturBelegPruefer& p); // "VF_10", "VF_11", "VF_12"
 void AnrechenbareKursePruefen(TAbiturBelegPruefer& p); // "ANZ_12", "ANZ_13"
 void JahresstundenPruefen(TAbiturBelegPruefer& p);    // computes Jahresstunden; "WST_10"
-void AbiturfaecherPruefen(TAbiturBelegPruefer& p);    // "ABI_15", "ABI_12", "ABI_13", "LK1_13", "ABI_10", "ABI_11", "ABI_16"
+// "ABI_15", "ABI_12", "ABI_13", "LK1_13", "ABI_10", "ABI_11", "ABI_16"
+void AbiturfaecherPruefen(TAbiturBelegPruefer& p);
 
 } // namespace gost
 } // namespace mivo
