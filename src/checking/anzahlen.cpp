@@ -6,39 +6,39 @@
 
 namespace mivo {
 
-QString FarbName(TFarbe farbe)
+QString FarbName(TAnzeigeFarbe farbe)
 {
     switch (farbe) {
-    case TFarbe::Rot:
+    case TAnzeigeFarbe::Rot:
         return QStringLiteral("red");
-    case TFarbe::Gelb:
+    case TAnzeigeFarbe::Gelb:
         return QStringLiteral("yellow");
-    case TFarbe::Lime:
+    case TAnzeigeFarbe::Lime:
         return QStringLiteral("lime");
-    case TFarbe::Gruen:
+    case TAnzeigeFarbe::Gruen:
         return QStringLiteral("green");
-    case TFarbe::Mittelgruen:
+    case TAnzeigeFarbe::Mittelgruen:
         return QStringLiteral("midgreen");
-    case TFarbe::Neutral:
+    case TAnzeigeFarbe::Neutral:
         break;
     }
     return QStringLiteral("neutral");
 }
 
-QString FarbCode(TFarbe farbe)
+QString FarbCode(TAnzeigeFarbe farbe)
 {
     switch (farbe) {
-    case TFarbe::Rot:
+    case TAnzeigeFarbe::Rot:
         return QStringLiteral("#FF0000");
-    case TFarbe::Gelb:
+    case TAnzeigeFarbe::Gelb:
         return QStringLiteral("#FFFF00");
-    case TFarbe::Lime:
+    case TAnzeigeFarbe::Lime:
         return QStringLiteral("#00FF00");
-    case TFarbe::Gruen:
+    case TAnzeigeFarbe::Gruen:
         return QStringLiteral("#008000");
-    case TFarbe::Mittelgruen:
+    case TAnzeigeFarbe::Mittelgruen:
         return QStringLiteral("#00CC00");
-    case TFarbe::Neutral:
+    case TAnzeigeFarbe::Neutral:
         break;
     }
     return QStringLiteral("#F0F0F0");
@@ -70,40 +70,40 @@ long long ganz(double x)
     return std::llround(x);
 }
 
-TFarbe stundenFarbeGOSt(const QString& typ, int semester, double h)
+TAnzeigeFarbe stundenFarbeGOSt(const QString& typ, int semester, double h)
 {
     const bool ephase = semester <= 2;
     if (typ == QLatin1String("G8")) {
         if (ephase) {
             if (h < 32)
-                return TFarbe::Rot;
+                return TAnzeigeFarbe::Rot;
             if (h == 32)
-                return TFarbe::Gelb;
-            return h <= 36 ? TFarbe::Lime : TFarbe::Gruen;
+                return TAnzeigeFarbe::Gelb;
+            return h <= 36 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Gruen;
         }
         if (h < 31)
-            return TFarbe::Rot;
+            return TAnzeigeFarbe::Rot;
         if (h == 31 || h == 32)
-            return TFarbe::Gelb;
-        return h <= 36 ? TFarbe::Lime : TFarbe::Gruen;
+            return TAnzeigeFarbe::Gelb;
+        return h <= 36 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Gruen;
     }
     const double unten = ephase ? 30 : 28;
     const double oben = ephase ? 34 : 32;
     if (h < unten)
-        return TFarbe::Rot;
-    return h <= oben ? TFarbe::Lime : TFarbe::Mittelgruen;
+        return TAnzeigeFarbe::Rot;
+    return h <= oben ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Mittelgruen;
 }
 
-TFarbe kursFarbeGOSt(const QString& typ, int semester, int k)
+TAnzeigeFarbe kursFarbeGOSt(const QString& typ, int semester, int k)
 {
     const bool ephase = semester <= 2;
     if (typ == QLatin1String("G8")) {
         const int grenze = ephase ? 10 : 9;
         if (k < grenze)
-            return TFarbe::Rot;
-        return k == grenze ? TFarbe::Gelb : TFarbe::Lime;
+            return TAnzeigeFarbe::Rot;
+        return k == grenze ? TAnzeigeFarbe::Gelb : TAnzeigeFarbe::Lime;
     }
-    return k < (ephase ? 10 : 8) ? TFarbe::Rot : TFarbe::Lime;
+    return k < (ephase ? 10 : 8) ? TAnzeigeFarbe::Rot : TAnzeigeFarbe::Lime;
 }
 
 void semesterTexte(const TAnzahlWerte& werte, TAnzahlen& a)
@@ -156,14 +156,14 @@ TAnzahlen AnzahlenGOSt(const TAnzahlWerte& werte, const QString& typ, const TAnz
     const int n = werte.Anrechenbar;
     const double x = werte.Jahresstunden;
     if (typ == QLatin1String("G8")) {
-        a.Anrechenbar.Farbe = n > 40 ? TFarbe::Mittelgruen : n >= 38 ? TFarbe::Lime : TFarbe::Rot;
-        a.Jahresstunden.Farbe = x > 104 ? TFarbe::Mittelgruen
-            : x >= 102                  ? TFarbe::Lime
-            : x >= 100                  ? TFarbe::Gelb
-                                        : TFarbe::Rot;
+        a.Anrechenbar.Farbe = n > 40 ? TAnzeigeFarbe::Mittelgruen : n >= 38 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Rot;
+        a.Jahresstunden.Farbe = x > 104 ? TAnzeigeFarbe::Mittelgruen
+            : x >= 102                  ? TAnzeigeFarbe::Lime
+            : x >= 100                  ? TAnzeigeFarbe::Gelb
+                                        : TAnzeigeFarbe::Rot;
     } else {
-        a.Anrechenbar.Farbe = n > 34 ? TFarbe::Mittelgruen : n >= 32 ? TFarbe::Lime : TFarbe::Rot;
-        a.Jahresstunden.Farbe = TFarbe::Neutral;
+        a.Anrechenbar.Farbe = n > 34 ? TAnzeigeFarbe::Mittelgruen : n >= 32 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Rot;
+        a.Jahresstunden.Farbe = TAnzeigeFarbe::Neutral;
     }
     return a;
 }
@@ -179,20 +179,20 @@ TAnzahlen AnzahlenWBK(const TAnzahlWerte& werte, const QString& pruefOrdnung, co
     const int kursGrenze = kl ? 7 : ag ? 5 : 0;
     for (int i = 0; i < 6; ++i) {
         const double h = werte.Stunden[i];
-        a.Stunden[i].Farbe = h < stundenGrenze ? TFarbe::Rot : h == stundenGrenze ? TFarbe::Gelb : TFarbe::Lime;
+        a.Stunden[i].Farbe = h < stundenGrenze ? TAnzeigeFarbe::Rot : h == stundenGrenze ? TAnzeigeFarbe::Gelb : TAnzeigeFarbe::Lime;
         if (i < 2)
-            a.Kurse[i].Farbe = werte.Kurse[i] < kursGrenze ? TFarbe::Rot : TFarbe::Lime;
+            a.Kurse[i].Farbe = werte.Kurse[i] < kursGrenze ? TAnzeigeFarbe::Rot : TAnzeigeFarbe::Lime;
         else
-            a.Kurse[i].Farbe = TFarbe::Neutral;
+            a.Kurse[i].Farbe = TAnzeigeFarbe::Neutral;
     }
     summenTexte(werte, a, dezimaltrenner);
     const int n = werte.Anrechenbar;
     if (kl) {
-        a.Anrechenbar.Farbe = n > 34 ? TFarbe::Gruen : n >= 28 ? TFarbe::Lime : TFarbe::Rot;
-        a.Jahresstunden.Farbe = TFarbe::Neutral;
+        a.Anrechenbar.Farbe = n > 34 ? TAnzeigeFarbe::Gruen : n >= 28 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Rot;
+        a.Jahresstunden.Farbe = TAnzeigeFarbe::Neutral;
     } else if (ag) {
-        a.Anrechenbar.Farbe = n > 24 ? TFarbe::Gruen : n >= 16 ? TFarbe::Lime : TFarbe::Rot;
-        a.Jahresstunden.Farbe = TFarbe::Neutral;
+        a.Anrechenbar.Farbe = n > 24 ? TAnzeigeFarbe::Gruen : n >= 16 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Rot;
+        a.Jahresstunden.Farbe = TAnzeigeFarbe::Neutral;
     }
     return a;
 }

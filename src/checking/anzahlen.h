@@ -10,23 +10,23 @@
 
 namespace mivo {
 
-enum class TFarbe { Rot, Gelb, Lime, Gruen, Mittelgruen, Neutral };
+enum class TAnzeigeFarbe { Rot, Gelb, Lime, Gruen, Mittelgruen, Neutral };
 
 // "red", "yellow", "lime", "green", "midgreen", "neutral".
-QString FarbName(TFarbe farbe);
+QString FarbName(TAnzeigeFarbe farbe);
 // "#RRGGBB" of the colour; the neutral button face as light gray.
-QString FarbCode(TFarbe farbe);
+QString FarbCode(TAnzeigeFarbe farbe);
 
 struct TAnzeigeFeld {
     QString Text = QStringLiteral("0");
-    TFarbe Farbe = TFarbe::Rot;
+    TAnzeigeFarbe Farbe = TAnzeigeFarbe::Rot;
 };
 
 struct TAnzahlen {
     std::array<TAnzeigeFeld, 6> Kurse;
     std::array<TAnzeigeFeld, 6> Stunden;
-    TAnzeigeFeld Anrechenbar{QStringLiteral("0"), TFarbe::Neutral};
-    TAnzeigeFeld Jahresstunden{QStringLiteral("0"), TFarbe::Neutral};
+    TAnzeigeFeld Anrechenbar{QStringLiteral("0"), TAnzeigeFarbe::Neutral};
+    TAnzeigeFeld Jahresstunden{QStringLiteral("0"), TAnzeigeFarbe::Neutral};
 };
 
 // What a check run hands to the display.

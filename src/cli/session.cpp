@@ -41,6 +41,8 @@ int openStudent(const Args& args, Session& session, bool prepare)
     if (!prepare)
         return 0;
     PrepareStudent(*session.dm, session.student.id);
+    session.plan = std::make_unique<PlanModel>(*session.dm);
+    session.plan->PlanLaden(session.student.id);
     session.phase = session.dm->DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : session.dm->DefaultPruefPhase;
     session.check(session.phase);
     return 0;

@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "checking/messenger.h"
 #include "checking/pruefungslauf.h"
+#include "planning/planmodel.h"
 #include "store/datamodule.h"
 #include "store/studentfile.h"
 
@@ -19,6 +20,7 @@ struct Session {
     StudentChoice student;
     TMivoMessenger messenger;
     std::unique_ptr<TPruefungslauf> lauf;
+    std::unique_ptr<PlanModel> plan;
     // The phase the window would select after loading.
     QString phase = QStringLiteral("E1");
 

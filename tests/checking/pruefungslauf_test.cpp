@@ -104,7 +104,7 @@ TEST(Pruefungslauf, StoredRowsMatchTheRunAndCountsFollowThePlan)
     // Outside "WB" the hours follow the course, not the catalog: 3 each, and
     // 4 for English, which without a begin grade counts as begun in EF.
     EXPECT_EQ(e.Anzahlen.Stunden[0].Text, QStringLiteral("16"));
-    EXPECT_EQ(e.Anzahlen.Stunden[0].Farbe, TFarbe::Rot);
+    EXPECT_EQ(e.Anzahlen.Stunden[0].Farbe, TAnzeigeFarbe::Rot);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=1")).toInt(),
               static_cast<int>(e.Meldungen.size()));
     EXPECT_EQ(e.B.size() + e.S.size() + e.I.size(), static_cast<qsizetype>(e.Meldungen.size()));
