@@ -55,7 +55,8 @@ TEST(PlanRows, BeginYearShowsThePickListText)
     } cases[] = {{QStringLiteral("10"), "EF"}, {QStringLiteral("6"), "6"}, {QStringLiteral("12"), ""}, {QVariant(), ""}};
     for (const Case& c : cases) {
         f.feld(QStringLiteral("F6"), QStringLiteral("FS_BeginnJg"), c.stored);
-        const PlanRow* r = finde(LoadPlanRows(f.dm, 1), QStringLiteral("F6"));
+        const std::vector<PlanRow> geladen = LoadPlanRows(f.dm, 1);
+        const PlanRow* r = finde(geladen, QStringLiteral("F6"));
         ASSERT_TRUE(r);
         EXPECT_EQ(r->fsBeginnJgLookup, QString::fromUtf8(c.shown)) << c.stored.toString().toStdString();
     }
@@ -111,7 +112,8 @@ TEST(PlanRows, SavePlanFieldsStoresNullForNullTexts)
                           {r.id})
                   .toString(),
               QStringLiteral("S-ZK42--NK"));
-    const PlanRow* back = finde(LoadPlanRows(f.dm, 1), QStringLiteral("GE"));
+    const std::vector<PlanRow> wieder = LoadPlanRows(f.dm, 1);
+    const PlanRow* back = finde(wieder, QStringLiteral("GE"));
     EXPECT_TRUE(back->kursart[1].isNull());
     EXPECT_EQ(back->abiturFach, 4);
 }
