@@ -50,6 +50,19 @@ QString BeginnJahrgangVon(const QString& fsBeginnJg, const QString& statistikKrz
     return {};
 }
 
+// A language begun in lower secondary school: its begin grade lies from
+// "05" up to the grade before EF. At an evening school or college the
+// grade numbers put EF at 11, yet a begin grade of "10" there always means
+// a language begun in the introductory phase (a stored "1" becomes "10"
+// when the file is opened, a statistics code ending in "0" gives "10"), so
+// such a language is a new one with the obligations of a new language.
+bool BegonnenInSekI(const QString& beginn, const QString& jgEF, bool wbk)
+{
+    if (beginn.isEmpty() || beginn < QLatin1String("05") || beginn >= jgEF)
+        return false;
+    return !(wbk && IstEines(beginn, {"10", "11"}));
+}
+
 bool IstBelegt(const QString& kursart)
 {
     return !kursart.trimmed().isEmpty();
@@ -377,8 +390,7 @@ void TAbiturBelegPruefer::FaecherEinordnen()
         if (gruppe == QLatin1String("D")) {
             hinzu(FaecherD);
         } else if (gruppe == QLatin1String("FS")) {
-            const QString& beginn = z.BeginnJahrgang;
-            if (!beginn.isEmpty() && beginn >= QLatin1String("05") && beginn < jgEF)
+            if (BegonnenInSekI(z.BeginnJahrgang, jgEF, wbk))
                 hinzu(FaecherFsSI);
             else
                 hinzu(FaecherFsNeu);

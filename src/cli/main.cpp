@@ -2,10 +2,38 @@
 #include "cli/cli.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Whether the command line names the command that paints (a file of that
+// name merely gets the GUI application object too).
+bool paintingCommand(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "sheet") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Painting the counseling sheet needs the GUI application object, but
+    // never a screen: without a chosen platform it draws off screen. The
+    // other commands stay plain core applications (no platform to load).
+    std::unique_ptr<QCoreApplication> app;
+    if (paintingCommand(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return mivo::cli::run(args);

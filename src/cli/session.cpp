@@ -52,7 +52,9 @@ TPruefErgebnis Session::check(const QString& phase)
 {
     if (!lauf)
         lauf = std::make_unique<TPruefungslauf>(*dm, messenger);
-    return lauf->PruefungDurchfuehren(student.id, phase);
+    lastCheck = lauf->PruefungDurchfuehren(student.id, phase);
+    lastPhase = phase;
+    return *lastCheck;
 }
 
 QJsonObject studentJson(Session& session)

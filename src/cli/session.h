@@ -10,6 +10,7 @@
 #include "store/studentfile.h"
 
 #include <memory>
+#include <optional>
 
 namespace mivo::cli {
 
@@ -26,6 +27,10 @@ struct Session {
 
     // One check run for the phase, stored as the window stores it.
     TPruefErgebnis check(const QString& phase);
+    // The last check run of this session (the opening one, or the one after
+    // an editing gesture) and its phase.
+    std::optional<TPruefErgebnis> lastCheck;
+    QString lastPhase;
 };
 
 // The check result in the shape every command prints.

@@ -38,4 +38,26 @@ inline constexpr const char* NMTest =
     "F.Kursart_Q4,\r\nG.StatistikKrz, G.IstSprache, G.Unterichtssprache\r\nfrom ABP_SchuelerFaecher F, ABP_Faecher "
     "G\r\nwhere G.FachKrz=F.FachKrz\r\nand F.Schueler_ID=:ID\r\norder by F.Aufgabenfeld, F.Sortierung\r\n";
 
+// The counseling sheet. The student rows with their subjects: the list of
+// student IDs takes the place of %s.
+inline constexpr const char* BelegDruck =
+    "select S.ID, S.PruefOrdnung, S.PruefPhase, S.Geschlecht, S.Name, S.Vorname, S.Klasse, S.Kommentar, "
+    "S.DatumBeratung, S.Beratungslehrer, S.Zeitstempel,S.AnzK_E1,S.AnzK_E2,S.AnzK_Q1,S.AnzK_Q2,S.AnzK_Q3,"
+    "S.AnzK_Q4,S.AnzS_E1,S.AnzS_E2,S.AnzS_Q1,S.AnzS_Q2,S.AnzS_Q3,S.AnzS_Q4,S.AnzS_Summe, S.AnzK_Summe,"
+    "SF.Kursart_E1, SF.Kursart_E2, SF.Kursart_Q1,SF.Kursart_Q2, Sf.Kursart_Q3, SF.Kursart_Q4,SF.FS_BeginnJg, "
+    "SF.Sprachenfolge, SF.AbiturFach, F.Bezeichnung from ABP_Schueler S, ABP_SchuelerFaecher SF, ABP_Faecher F "
+    "where S.ID in (%s) and SF.Schueler_ID=S.ID and F.FachKrz=SF.FachKrz order by S.Klasse, S.Name, S.Vorname, "
+    "SF.Aufgabenfeld, SF.Sortierung";
+// The same student columns for a student whose sheet lists no subject.
+inline constexpr const char* BelegDruckSchueler =
+    "select S.ID, S.PruefOrdnung, S.PruefPhase, S.Geschlecht, S.Name, S.Vorname, S.Klasse, S.Kommentar, "
+    "S.DatumBeratung, S.Beratungslehrer, S.Zeitstempel,S.AnzK_E1,S.AnzK_E2,S.AnzK_Q1,S.AnzK_Q2,S.AnzK_Q3,"
+    "S.AnzK_Q4,S.AnzS_E1,S.AnzS_E2,S.AnzS_Q1,S.AnzS_Q2,S.AnzS_Q3,S.AnzS_Q4,S.AnzS_Summe, S.AnzK_Summe "
+    "from ABP_Schueler S where S.ID=:ID";
+// The student's information messages, and the number of the other messages.
+inline constexpr const char* Beleg_I = "select Fehlertext\r\nfrom ABP_SchuelerFehlermeldungen\r\nwhere "
+                                       "Schueler_ID=:ID\r\nand Fehlergruppe='I'\r\norder by Sortierung\r\n";
+inline constexpr const char* Beleg_ErrCnt = "select count(*) as ErrCnt\r\nfrom ABP_SchuelerFehlermeldungen\r\n"
+                                            "where Schueler_ID=:ID\r\nand Fehlergruppe<>'I'\r\n";
+
 } // namespace mivo::qry

@@ -139,7 +139,7 @@ QString MakeStudentFile(TDM& dm, const StudentChoice& student, bool rename, int 
     // Another file of that name may be another student's: never replace it.
     const QString base = QFileInfo(target).completeBaseName();
     for (int n = 2; QFileInfo::exists(target); ++n)
-        target = folder.filePath(QStringLiteral("%1 (%2).mvd").arg(base).arg(n));
+        target = folder.filePath(QStringLiteral("%1 (%2).mvd").arg(base, QString::number(n)));
     if (!QFile::rename(current, target))
         return current; // the reduced file stays under its old name
     return target;

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Times `mivo-cli check --student ID` for every student of the 1,000-student
+# class file and reports the total (goal: under 2 seconds for the class).
+#
+#   bench/check-class-file.sh [BUILD_DIR]
+#
+# BUILD_DIR (default: build) is a build folder with the benchmarks enabled:
+# it holds src/cli/mivo-cli, examples/mivo-mkfile and the generated
+# bench/class-1000.sql. The class file is made from that SQL in a
+# temporary folder; one untimed run first lets the upgrade of the delivered
+# file happen, as it happens once when the file is first opened. Each check
+# opens the file, loads the student as the window does (with the first
+# check run of the default phase) and runs the check.
+set -euo pipefail
+
+build=${1:-build}
+cli=$build/src/cli/mivo-cli
+mkfile=$build/examples/mivo-mkfile
+sql=$build/bench/class-1000.sql
+for f in "$cli" "$mkfile" "$sql"; do
+  if [ ! -e "$f" ]; then
+    echo "Fehlt: $f (mit den Benchmarks bauen: cmake --build $build)" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+file=$work/jahrgang.mvd
+"$mkfile" "$file" "$sql"
+
+ids=$("$cli" sql "$file" "select ID from ABP_Schueler order by ID")
+count=$(wc -w <<<"$ids")
+first=$(head -n1 <<<"$ids")
+"$cli" check "$file" --student "$first" >/dev/null
+
+start=$(date +%s%N)
+failed=0
+for id in $ids; do
+  "$cli" check "$file" --student "$id" >/dev/null || failed=$((failed + 1))
+done
+end=$(date +%s%N)
+
+ms=$(((end - start) / 1000000))
+printf 'Schüler: %d, fehlgeschlagen: %d\n' "$count" "$failed"
+printf 'Gesamtzeit: %d.%03d s, je Schüler: %d ms\n' $((ms / 1000)) $((ms % 1000)) $((ms / count))
+[ "$failed" -eq 0 ]

@@ -1,0 +1,205 @@
+// One click in the plan grid as the student waits for it: a click on the
+// Q1.1 cell of a 40-subject plan (the generated single-student file of
+// bench/make-class-file.py), with everything that follows it: the cycle with
+// the pair rules, the carrying rules, storing the row, re-reading the plan
+// and rebuilding the grid model, the time stamp, and the check run with its
+// stored messages and counts.
+//
+// Counters: median_ms and p90_ms are taken over the single clicks of a
+// benchmark (the mean of Google Benchmark hides the spread). The benchmarks
+// after the first two take the click apart, so that a slow click shows
+// where its time goes.
+#include "checking/messenger.h"
+#include "checking/pruefungslauf.h"
+#include "planning/planeditor.h"
+#include "planning/planmodel.h"
+#include "planning/planpruefung.h"
+#include "store/datamodule.h"
+#include "store/newfile.h"
+#include "store/studentfile.h"
+#include "store/userdialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using namespace mivo;
+
+// The student's file, opened and loaded as the window does before the
+// first click: upgrade, completion of the plan rows, plan loading, first
+// check run.
+class Arbeitsplatz {
+public:
+    // syncModus: 0 = the connection as the store opens it; 1 = without
+    // waiting for the disk (synchronous=OFF); 2 = write-ahead log with
+    // synchronous=NORMAL. The last two show how much of a click is the
+    // disk's flush at each commit.
+    explicit Arbeitsplatz(int syncModus = 0)
+    {
+        if (!dir_.isValid())
+            throw std::runtime_error("no temporary folder");
+        QFile script(QStringLiteral(MIVO_BENCH_STUDENT_SQL));
+        if (!script.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the generated student SQL is missing: " MIVO_BENCH_STUDENT_SQL);
+        const QString path = dir_.filePath(QStringLiteral("schueler.mvd"));
+        CreateDeliveredFile(path, QString::fromUtf8(script.readAll()));
+        OpenedFile opened;
+        if (!OpenCounselingFile(dm, path, opened) || opened.students.size() != 1)
+            throw std::runtime_error("the student file did not open");
+        schuelerId = opened.students.front().id;
+        PrepareStudent(dm, schuelerId);
+        if (syncModus == 1)
+            dm.conABP().exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        else if (syncModus == 2)
+            dm.conABP().exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
+        model.PlanLaden(schuelerId);
+        messenger.KatalogLaden(opened.schulformKrz);
+        lauf = std::make_unique<TPruefungslauf>(dm, messenger);
+        pruefung = std::make_unique<TPruefungslaufPruefung>(*lauf, schuelerId, dm.DefaultPruefPhase);
+        pruefung->PruefungStarten();
+        editor = std::make_unique<TPlanEditor>(model, *pruefung, dialogs);
+    }
+
+    int zeile(const char* fachKrz) const
+    {
+        const auto& zeilen = model.zeilen();
+        for (int i = 0; i < static_cast<int>(zeilen.size()); ++i)
+            if (zeilen[i].fachKrz == QLatin1String(fachKrz))
+                return i;
+        throw std::runtime_error("subject missing from the plan");
+    }
+
+    QTemporaryDir dir_;
+    SilentDialogs dialogs;
+    TDM dm{dialogs};
+    int schuelerId = 0;
+    PlanModel model{dm};
+    TMivoMessenger messenger;
+    std::unique_ptr<TPruefungslauf> lauf;
+    std::unique_ptr<TPruefungslaufPruefung> pruefung;
+    std::unique_ptr<TPlanEditor> editor;
+};
+
+// Runs f once per iteration, timing each run; sets median_ms and p90_ms.
+template <typename F>
+void einzelnGemessen(benchmark::State& state, F f)
+{
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    }
+}
+
+// Mathematics in Q1.1: "S" and "LK" in turn; the advanced course carries
+// to Q2.2 and takes an Abitur number.
+void BM_KlickQ11Mathematik(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    const int zeile = a.zeile("M");
+    einzelnGemessen(state, [&] {
+        if (!a.editor->ZelleKlicken(zeile, QStringLiteral("Kursart_Q1")))
+            throw std::runtime_error("the click was refused");
+    });
+}
+
+// Physics in Q1.1: "M", "S", "LK" and empty in turn.
+void BM_KlickQ11Physik(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    const int zeile = a.zeile("PH");
+    einzelnGemessen(state, [&] {
+        if (!a.editor->ZelleKlicken(zeile, QStringLiteral("Kursart_Q1")))
+            throw std::runtime_error("the click was refused");
+    });
+}
+
+// ---- The parts of a click ----------------------------------------------------
+
+// The cycle of the cell with both pair-rule sets.
+void BM_Teil_Zyklus(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    const int zeile = a.zeile("PH");
+    einzelnGemessen(state, [&] {
+        benchmark::DoNotOptimize(a.editor->KursartZyklusVon(zeile, QStringLiteral("Kursart_Q1")));
+    });
+}
+
+// Writing the cell with its carrying rules, storing the row (without the
+// follow-up: no re-read, no rebuild).
+void BM_Teil_SchreibenUndSpeichern(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    const int zeile = a.zeile("PH");
+    TPlanZeilenEditor& z = a.editor->zeilen();
+    const QString werte[] = {QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("LK"), QString()};
+    int i = 0;
+    z.Massenaenderung = false;
+    einzelnGemessen(state, [&] {
+        z.ZeileWaehlen(zeile);
+        z.Bearbeiten();
+        z.FeldSetzen(PlanFeld::KursartQ1, werte[i++ % 4]);
+        z.Massenaenderung = true; // skips the after-store re-read and rebuild
+        z.Speichern();
+        z.Massenaenderung = false;
+    });
+}
+
+// Re-reading the plan rows with their catalog look-ups.
+void BM_Teil_ZeilenNeuLaden(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    einzelnGemessen(state, [&] { a.model.ZeilenNeuLaden(); });
+}
+
+// Rebuilding the grid model from the plan rows.
+void BM_Teil_GridAufbauen(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    einzelnGemessen(state, [&] { a.model.GridAufbauen(); });
+}
+
+// The time stamp.
+void BM_Teil_Zeitstempel(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    einzelnGemessen(state, [&] { a.editor->ZeitstempelSetzen(); });
+}
+
+// The check run with its stored messages and counts.
+void BM_Teil_Pruefung(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    einzelnGemessen(state, [&] { a.pruefung->PruefungStarten(); });
+}
+
+constexpr int kKlicks = 400;
+
+BENCHMARK(BM_KlickQ11Mathematik)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+BENCHMARK(BM_KlickQ11Physik)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+BENCHMARK(BM_Teil_Zyklus)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+BENCHMARK(BM_Teil_SchreibenUndSpeichern)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+BENCHMARK(BM_Teil_ZeilenNeuLaden)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+BENCHMARK(BM_Teil_GridAufbauen)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+BENCHMARK(BM_Teil_Zeitstempel)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+BENCHMARK(BM_Teil_Pruefung)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,33 @@
+// One of the three result lists: the message texts of one group, one per
+// row, wrapped to the list's width. The current row's text goes to the
+// message line while the list has the focus.
+#pragma once
+
+#include <QStringList>
+#include <QTableWidget>
+
+namespace mivo {
+
+class TFehlerListe : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TFehlerListe(QWidget* parent = nullptr);
+
+    // Replaces the rows and stands on the first one.
+    void setTexte(const QStringList& texte);
+    QStringList texte() const;
+    // The text of the current row; empty when the list is empty.
+    QString aktuellerText() const;
+
+signals:
+    void meldungGewaehlt(const QString& text);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void zeilenhoehenAnpassen();
+    bool anpassungGeplant_ = false;
+};
+
+} // namespace mivo

@@ -1,0 +1,196 @@
+// Opening a counseling file at start-up and identifying the student: the
+// window's part of it (file dialog, captions, choice lists, showing the
+// student); the store does the opening, the choice and the reduction.
+#include "app/mainwindow.h"
+
+#include "app/choicelists.h"
+#include "app/closeupcombobox.h"
+#include "app/splashwindow.h"
+#include "checking/messenger.h"
+#include "store/database.h"
+#include "store/datamodule.h"
+#include "store/queries.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace mivo {
+
+bool TFrm_AbiBeratung::Starten()
+{
+    startGeplant_ = true;
+    ShowStudentArea(false);
+    // The start window stays visible behind the file dialog.
+    if (splash_)
+        splash_->raise();
+    QString path;
+    if (dm_.connectionPath().isEmpty()) {
+        path = startDatei_;
+        if (path.isEmpty()) {
+            path = dateiAuswahl_ ? dateiAuswahl_()
+                                 : QFileDialog::getOpenFileName(this, QStringLiteral("Bitte wählen Sie eine Beratungsdatei aus"),
+                                                                QString(), QStringLiteral("Mivo-Dateien (*.mvd)"));
+        }
+        fileOpened_ = !path.isEmpty();
+        if (splash_)
+            splash_->repaint();
+    }
+
+    try {
+        if (fileOpened_)
+            fileOpened_ = OpenCounselingFile(path);
+        splashFreigeben();
+        shown_ = true;
+        if (!fileOpened_) {
+            beenden();
+            return false;
+        }
+
+        if (opened_.students.size() == 1) {
+            schueler_ = opened_.students.front();
+            const QString pruefOrdnung =
+                dm_.conABP()
+                    .scalar(QStringLiteral("select PruefOrdnung from ABP_Schueler where ID=?"), {schueler_.id})
+                    .toString();
+            setWindowTitle(QStringLiteral("%1 %2, Klasse: %3, Prüfungsordnung: %4")
+                               .arg(schueler_.vorname, schueler_.name, schueler_.klasse, pruefOrdnung));
+        } else if (opened_.students.size() >= 2) {
+            // The store asks for the name, reduces the file to that student
+            // and opens the reduced file.
+            fileOpened_ = ChooseOwnStudent(dm_, opened_);
+            if (!fileOpened_) {
+                beenden();
+                return false;
+            }
+            DateiAnzeigen();
+            if (!opened_.students.empty())
+                schueler_ = opened_.students.front();
+        }
+
+        const int faecher = dm_.conABP().scalar(QStringLiteral("select count(*) from ABP_Faecher")).toInt();
+        if (!opened_.students.empty() && faecher > 0)
+            ShowStudent();
+    } catch (const std::exception& e) {
+        // Whatever fails before the student is shown ends the program.
+        splashFreigeben();
+        shown_ = true;
+        dialogs_.error(QStringLiteral("Fehler beim Öffnen der Datei \"%1\": %2")
+                           .arg(opened_.path.isEmpty() ? path : opened_.path, QString::fromUtf8(e.what())));
+        fileOpened_ = false;
+        beenden();
+        return false;
+    }
+    return true;
+}
+
+bool TFrm_AbiBeratung::OpenCounselingFile(const QString& path)
+{
+    setWindowTitle(QStringLiteral("Mivoplaner"));
+    currentSchuelerID_ = 0;
+    studentGeladen_ = false;
+    edSchueler_->clear();
+    ShowStudentArea(false);
+    if (!mivo::OpenCounselingFile(dm_, path, opened_))
+        return false;
+    DateiAnzeigen();
+    return true;
+}
+
+void TFrm_AbiBeratung::DateiAnzeigen()
+{
+    const ResultSet school = dm_.conABP().query(QString::fromLatin1(qry::Schuldaten));
+    const QString datei = QFileInfo(opened_.path).fileName();
+    if (opened_.students.empty())
+        setWindowTitle(QStringLiteral("Mivoplaner (%1, Datei ist leer)").arg(datei));
+    else
+        setWindowTitle(QStringLiteral("Mivoplaner (%1)").arg(datei));
+
+    // Without the counseling teacher's address the button only ends.
+    if (school.text(0, QStringLiteral("BeratungslehrerEMail")).isEmpty()) {
+        btnSendMail_->setText(QStringLiteral("Beenden"));
+        chbxCompressFile_->hide();
+    } else {
+        btnSendMail_->setText(QStringLiteral("An Beratungslehrer senden und beenden"));
+        chbxCompressFile_->show();
+    }
+    btnSendMail_->show();
+
+    FillBilingualList(school.text(0, QStringLiteral("BilingualSprachen")));
+    FillRegulationLists(opened_.schulformKrz, school.text(0, QStringLiteral("Beratungshalbjahr")));
+    cbxPruefPhaseS_->selectValue(QStringLiteral("E1"));
+}
+
+void TFrm_AbiBeratung::FillBilingualList(const QString& bilingualSprachen)
+{
+    cbxBilingual_->setEntries(BilingualEntries(bilingualSprachen));
+    const bool sichtbar = !bilingualSprachen.isEmpty();
+    cbxBilingual_->setVisible(sichtbar);
+    lblBilingual_->setVisible(sichtbar);
+}
+
+void TFrm_AbiBeratung::FillRegulationLists(const QString& schulformKrz, const QString& beratungshalbjahr)
+{
+    cbxPruefOrdnung_->clear();
+    cbxPruefOrdnung_->addItems(PruefOrdnungEntries(schulformKrz));
+    const std::vector<ChoiceEntry> phasen = PruefPhaseEntries(schulformKrz);
+    cbxPruefPhase_->setEntries(phasen);
+    cbxPruefPhaseS_->setEntries(phasen);
+    if (const std::optional<QString> phase = PruefPhaseAusBeratungshalbjahr(schulformKrz, beratungshalbjahr))
+        cbxPruefPhase_->selectValue(*phase);
+    // The messages of the school form.
+    messenger_->KatalogLaden(schulformKrz);
+}
+
+void TFrm_AbiBeratung::LoadStudent(int schuelerId)
+{
+    // Completes the plan rows and repairs the regulation.
+    PrepareStudent(dm_, schuelerId);
+    if (planLader_)
+        planLader_(schuelerId);
+}
+
+void TFrm_AbiBeratung::ShowStudent()
+{
+    const int id = schueler_.id;
+    edSchueler_->setText(QStringLiteral("%1, %2 (%3)").arg(schueler_.name, schueler_.vorname, schueler_.klasse));
+    currentSchuelerID_ = id;
+    LoadStudent(id);
+
+    Database& db = dm_.conABP();
+    const ResultSet row = db.query(QStringLiteral("select * from ABP_Schueler where ID=?"), {id});
+    auto feld = [&row](const char* name) { return row.empty() ? QString() : row.text(0, QLatin1String(name)); };
+    pruefOrdnung_ = feld("PruefOrdnung");
+    planZeilenOhneModell_ =
+        db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where Schueler_ID=?"), {id}).toInt();
+
+    ShowStudentArea(true);
+
+    // The hidden header shows the student's values; setting them stores
+    // nothing and starts no check.
+    chbxSPP_->setChecked(feld("SPP") == QLatin1String("J"));
+    chbxSportbefreit_->setChecked(feld("Sportattest") == QLatin1String("J"));
+    const QString bilingual = feld("Bilingual");
+    if (!cbxBilingual_->selectValue(bilingual.isEmpty() ? QStringLiteral("-") : bilingual))
+        cbxBilingual_->selectValue(QStringLiteral("-"));
+    cbxPruefOrdnung_->setCurrentIndex(cbxPruefOrdnung_->findText(pruefOrdnung_));
+    edDatumBeratung_->setText(feld("DatumBeratung"));
+    edDatumRuecklauf_->setText(feld("DatumRuecklauf"));
+    edKommentar_->setText(feld("Kommentar"));
+    edZeitstempel_->setText(feld("Zeitstempel"));
+
+    EnableStudentOptions(true);
+    studentGeladen_ = true;
+    ArrangePanels();
+    Memo_->clear();
+
+    setPruefPhase(dm_.DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : dm_.DefaultPruefPhase);
+    PruefungStarten();
+}
+
+} // namespace mivo

@@ -1,0 +1,70 @@
+#include "app/mivoapplication.h"
+
+#include "store/database.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace mivo {
+
+TMivoApplication::TMivoApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Mivoplaner"));
+    setApplicationVersion(QStringLiteral(MIVO_VERSION_TEXT));
+}
+
+bool TMivoApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // The handler of this event ends here. Whatever it had begun inside
+        // a transaction of the file has been rolled back while the error
+        // unwound, so the file holds the last complete state.
+        UnbehandelterFehler(std::current_exception());
+    }
+    return false;
+}
+
+QString TMivoApplication::FehlerText(const std::exception_ptr& fehler)
+{
+    QString detail;
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const DbError& e) {
+        detail = QStringLiteral("%1 (Fehlercode %2)").arg(e.text(), QString::number(e.code()));
+    } catch (const std::exception& e) {
+        detail = QString::fromUtf8(e.what());
+    } catch (...) {
+        detail = QStringLiteral("unbekannter Fehler");
+    }
+    return QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten:\n\n%1\n\n"
+                          "Die Beratungsdatei bleibt erhalten; eine Änderung, die bei diesem Fehler "
+                          "noch nicht abgeschlossen war, wurde nicht gespeichert. Bitte prüfen Sie "
+                          "Ihre letzte Eingabe.")
+        .arg(detail);
+}
+
+void TMivoApplication::UnbehandelterFehler(const std::exception_ptr& fehler)
+{
+    const QString text = FehlerText(fehler);
+    // An error while the box of an earlier one is open goes to the log only:
+    // boxes must not pile up.
+    if (zeigtFehler_) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return;
+    }
+    zeigtFehler_ = true;
+    try {
+        if (anzeige_)
+            anzeige_(text);
+        else
+            QMessageBox::critical(activeWindow(), QStringLiteral("Fehler"), text);
+    } catch (...) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    zeigtFehler_ = false;
+}
+
+} // namespace mivo

@@ -1,0 +1,461 @@
+#include "planning/planeditor.h"
+
+#include "planning/hochschreiben.h"
+#include "planning/kurszyklus.h"
+#include "planning/planpruefung.h"
+#include "store/database.h"
+#include "store/datamodule.h"
+#include "store/sqlhelpers.h"
+#include "store/userdialogs.h"
+
+#include <exception>
+
+namespace mivo {
+
+namespace {
+
+bool leer(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// A gesture that fails (a database error) leaves no row in edit state
+// behind: the unstored values are dropped, the error propagates.
+class AbbrechenBeiFehler {
+public:
+    explicit AbbrechenBeiFehler(TPlanZeilenEditor& zeilen) : zeilen_(zeilen) {}
+    ~AbbrechenBeiFehler()
+    {
+        if (std::uncaught_exceptions() > ausnahmen_)
+            zeilen_.Abbrechen();
+    }
+    AbbrechenBeiFehler(const AbbrechenBeiFehler&) = delete;
+    AbbrechenBeiFehler& operator=(const AbbrechenBeiFehler&) = delete;
+
+private:
+    TPlanZeilenEditor& zeilen_;
+    int ausnahmen_ = std::uncaught_exceptions();
+};
+
+bool istNavigationstaste(int t)
+{
+    return t == taste::BildAuf || t == taste::BildAb || (t >= taste::Links && t <= taste::Runter);
+}
+
+bool inListe(const std::vector<PickListEntry>& liste, const QString& krz)
+{
+    for (const PickListEntry& e : liste)
+        if (e.krz == krz)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TPlanEditor::TPlanEditor(PlanModel& model, PlanPruefung& pruefung, UserDialogs& dialogs)
+    : model_(model), pruefung_(pruefung), dialogs_(dialogs), zeilen_(model, pruefung)
+{
+}
+
+bool TPlanEditor::auswaehlen(int zeile)
+{
+    return zeilen_.ZeileWaehlen(zeile);
+}
+
+// ---- Steps that follow a change ------------------------------------------------
+
+void TPlanEditor::ZeitstempelSetzen()
+{
+    // The file's Date/Time columns hold ISO text.
+    model_.dm().conABP().execute(QStringLiteral("update ABP_Schueler set Zeitstempel=? where ID=?"),
+                                 {DateTimeText(Jetzt()), model_.schuelerId()});
+}
+
+void TPlanEditor::AutoDatumSetzen()
+{
+    if (!zeilen_.AutoBeratungsDatum && !zeilen_.AutoRuecklaufDatum)
+        return;
+    Database& db = model_.dm().conABP();
+    const ResultSet rs = db.query(QStringLiteral("select DatumBeratung, DatumRuecklauf from ABP_Schueler where ID=?"),
+                                  {model_.schuelerId()});
+    if (rs.empty())
+        return;
+    const QDate heute = zeilen_.Heute();
+    // Without subjects in the introductory phase there is no counseling yet.
+    const bool ohnePlan = pruefung_.FaecherEPhase() < 3;
+    const struct {
+        bool automatisch;
+        const char* spalte;
+    } daten[] = {{zeilen_.AutoBeratungsDatum, "DatumBeratung"}, {zeilen_.AutoRuecklaufDatum, "DatumRuecklauf"}};
+    for (const auto& d : daten) {
+        if (!d.automatisch)
+            continue;
+        const QString spalte = QString::fromLatin1(d.spalte);
+        const QString alt = rs.text(0, spalte);
+        QVariant neu;
+        if (ohnePlan) {
+            if (alt.isEmpty())
+                continue;
+        } else {
+            if (QDate::fromString(alt.left(10), Qt::ISODate) == heute)
+                continue;
+            neu = heute.toString(Qt::ISODate);
+        }
+        db.execute(QStringLiteral("update ABP_Schueler set %1=? where ID=?").arg(spalte), {neu, model_.schuelerId()});
+    }
+}
+
+void TPlanEditor::PruefungStarten()
+{
+    if (zeilen_.imBearbeiten())
+        zeilen_.Speichern();
+    pruefung_.PruefungStarten();
+}
+
+void TPlanEditor::abschliessen(bool autoDatum)
+{
+    ZeitstempelSetzen();
+    PruefungStarten();
+    if (autoDatum)
+        AutoDatumSetzen();
+}
+
+// ---- Clicks ------------------------------------------------------------------------
+
+bool TPlanEditor::ZelleKlicken(int zeile, const QString& feldname)
+{
+    if (IstKursartSpalte(feldname))
+        return KursartWeiterschalten(zeile, feldname);
+    if (feldname == QLatin1String("AbiturFach"))
+        return AbiturfachWeiterschalten(zeile);
+    return false;
+}
+
+QString TPlanEditor::kursartZyklus(int slot)
+{
+    const PlanRow& r = zeilen_.zeile();
+    const bool wb = model_.schuldaten().istWB();
+    ZyklusUmgebung u;
+    u.schulformWB = wb;
+    u.spracheZulaessig = SpracheZulaessig(model_.dm(), r);
+    u.istNeueFS = IstNeueFS(r, wb);
+    u.schule = &model_.schuldaten();
+    u.filtern = [&](const QString& basis) {
+        // The school profile decides; without letters of its own the
+        // impossible combinations do. A religion subject looks only at the
+        // partner's clicked semester.
+        const QString profil = model_.schulprofil().ErlaubteKursarten(r.fachKrz);
+        const QString nm = profil.isEmpty()
+            ? model_.nmFachKombi().ErlaubteKursarten(r.fachKrz, r.statistikKrz, IstReligion(r.statistikKrz) ? slot : 0)
+            : QString();
+        return KursartFiltern(basis, slot, profil, nm);
+    };
+    return KursartZyklus(r, slot, u);
+}
+
+QString TPlanEditor::KursartZyklusVon(int zeile, const QString& feldname)
+{
+    const int slot = IstKursartSpalte(feldname) ? SpaltenNummer(feldname) : 0;
+    if (slot == 0 || !auswaehlen(zeile) || zeilen_.NurLesen(KursartFeld(slot)))
+        return {};
+    model_.schulprofil().Spalte = slot;
+    model_.nmFachKombi().Spalte = slot;
+    return kursartZyklus(slot);
+}
+
+void TPlanEditor::NaechsteKursart(PlanFeld feld, const QString& zyklus)
+{
+    if (zyklus.isEmpty()) {
+        zeilen_.FeldLeeren(feld);
+    } else {
+        const int p = NaechstePosition(zeilen_.Wert(feld), zyklus);
+        const QChar y = zyklus.at(p - 1);
+        const PlanRow& r = zeilen_.zeile();
+        if (y == QLatin1Char(' ')) {
+            zeilen_.FeldLeeren(feld);
+        } else if (y == QLatin1Char('L')) {
+            if (r.af12Moegl != QLatin1String("N")) {
+                zeilen_.FeldSetzen(feld, QStringLiteral("LK"));
+            } else if (p < zyklus.size()) {
+                // No advanced course possible: the "L" is skipped.
+                zeilen_.FeldSetzen(feld, KursartLK(zyklus.mid(p, 1)));
+            } else {
+                zeilen_.FeldLeeren(feld);
+            }
+        } else if (y == QLatin1Char('Z')) {
+            // The additional course always runs through Q2.1 and Q2.2 and
+            // follows no course in Q1.2.
+            if (r.statistikKrz == QLatin1String("GE") || r.statistikKrz == QLatin1String("SW")) {
+                const bool deutsch = r.uSprache == QLatin1String("D");
+                zeilen_.FeldLeeren(PlanFeld::KursartQ2);
+                if (deutsch) {
+                    zeilen_.FeldSetzen(PlanFeld::KursartQ3, QStringLiteral("ZK"));
+                    zeilen_.FeldSetzen(PlanFeld::KursartQ4, QStringLiteral("ZK"));
+                }
+            }
+        } else if (feld == PlanFeld::AbiturFach) {
+            zeilen_.FeldSetzen(feld, QString(y));
+        } else {
+            zeilen_.FeldSetzen(feld, KursartLK(QString(y)));
+        }
+    }
+    if (leer(zeilen_.Wert(feld)))
+        zeilen_.FeldLeeren(feld);
+}
+
+bool TPlanEditor::KursartWeiterschalten(int zeile, const QString& feldname)
+{
+    if (!IstKursartSpalte(feldname))
+        return false;
+    const int slot = SpaltenNummer(feldname);
+    if (slot == 0 || !auswaehlen(zeile))
+        return false;
+    model_.schulprofil().Spalte = slot;
+    model_.nmFachKombi().Spalte = slot;
+    const PlanFeld feld = KursartFeld(slot);
+    if (zeilen_.NurLesen(feld))
+        return false;
+    const AbbrechenBeiFehler schutz(zeilen_);
+    zeilen_.Bearbeiten();
+    NaechsteKursart(feld, kursartZyklus(slot));
+    zeilen_.Speichern();
+    abschliessen(true);
+    return true;
+}
+
+bool TPlanEditor::AbiturfachWeiterschalten(int zeile)
+{
+    if (!auswaehlen(zeile))
+        return false;
+    const AbbrechenBeiFehler schutz(zeilen_);
+    zeilen_.Bearbeiten();
+    NaechsteKursart(PlanFeld::AbiturFach, AbiturZyklus(zeilen_.zeile(), model_.schuldaten().istWB(),
+                                                       pruefung_.AbiturfachNummern()));
+    // The check run stores the row.
+    abschliessen(false);
+    return true;
+}
+
+// ---- Reset -----------------------------------------------------------------------------
+
+bool TPlanEditor::ZeileZuruecksetzenFragen(int zeile)
+{
+    if (!auswaehlen(zeile))
+        return false;
+    if (!dialogs_.confirm(QStringLiteral("Kursbelegungen für \"%1\" entfernen?").arg(zeilen_.zeile().fachBez)))
+        return false;
+    return ZeileZuruecksetzen(zeile);
+}
+
+bool TPlanEditor::ZeileZuruecksetzen(int zeile)
+{
+    if (!auswaehlen(zeile))
+        return false;
+    const AbbrechenBeiFehler schutz(zeilen_);
+    zeilen_.Bearbeiten();
+    const QString& K = zeilen_.zeile().statistikKrz;
+    const bool deutschOderMathe = K == QLatin1String("D") || K == QLatin1String("M");
+    for (PlanFeld f : {PlanFeld::KursartE1, PlanFeld::KursartE2, PlanFeld::KursartQ1, PlanFeld::KursartQ2,
+                       PlanFeld::KursartQ3, PlanFeld::KursartQ4, PlanFeld::AbiturFach}) {
+        if (f == PlanFeld::KursartE1 && deutschOderMathe)
+            continue;
+        if (!zeilen_.NurLesen(f))
+            zeilen_.FeldLeeren(f);
+    }
+    zeilen_.Speichern();
+    abschliessen(true);
+    return true;
+}
+
+// ---- Keys --------------------------------------------------------------------------------
+
+TPlanEditor::TastenErgebnis TPlanEditor::TasteUnten(int zeile, const QString& feldname, int t)
+{
+    if (istNavigationstaste(t)) {
+        TasteAbgewiesen = false;
+        return {};
+    }
+    const bool beginnJg = feldname == QLatin1String("FS_BeginnJgLookup");
+    const bool erlaubt = (IstKursartSpalte(feldname) && SpaltenNummer(feldname) > 0)
+                         || feldname == QLatin1String("Sprachenfolge") || beginnJg;
+    if (model_.dm().SprachenfolgeModus != 0 || !erlaubt || !auswaehlen(zeile)) {
+        TasteAbgewiesen = true;
+        return {};
+    }
+    const PlanFeld feld = *PlanFeldAusName(feldname);
+    if (!beginnJg && zeilen_.NurLesen(feld)) {
+        zeilen_.Abbrechen();
+        TasteAbgewiesen = true;
+        return {true, false};
+    }
+    if (t == taste::Ruecktaste)
+        t = taste::Entf;
+    if (t != taste::Entf)
+        return {};
+    // The begin year can be cleared also while it is locked.
+    const AbbrechenBeiFehler schutz(zeilen_);
+    const bool nurLesen = zeilen_.NurLesen(feld);
+    zeilen_.Bearbeiten();
+    zeilen_.NurLesenSetzen(feld, false);
+    zeilen_.FeldLeeren(feld);
+    zeilen_.Speichern();
+    zeilen_.NurLesenSetzen(feld, nurLesen);
+    abschliessen(false);
+    return {true, true};
+}
+
+bool TPlanEditor::TasteGedrueckt(int t)
+{
+    if (TasteAbgewiesen)
+        return false;
+    return t == taste::Eingabe;
+}
+
+bool TPlanEditor::ZelleVerlassen()
+{
+    if (!zeilen_.imBearbeiten())
+        return false;
+    const AbbrechenBeiFehler schutz(zeilen_);
+    zeilen_.Speichern();
+    abschliessen(false);
+    return true;
+}
+
+// ---- Language drop-downs -----------------------------------------------------------------
+
+const std::vector<PickListEntry>& TPlanEditor::SprachenfolgeListe() const
+{
+    return model_.dm().mdSprFolge;
+}
+
+const std::vector<PickListEntry>& TPlanEditor::BeginnJgListe() const
+{
+    return model_.dm().mdSprJg;
+}
+
+bool TPlanEditor::SprachenfolgeWaehlen(int zeile, const QString& krz)
+{
+    if (!auswaehlen(zeile) || zeilen_.NurLesen(PlanFeld::Sprachenfolge) || !inListe(SprachenfolgeListe(), krz)
+        || zeilen_.Wert(PlanFeld::Sprachenfolge) == krz)
+        return false;
+    const AbbrechenBeiFehler schutz(zeilen_);
+    zeilen_.Bearbeiten();
+    zeilen_.FeldSetzen(PlanFeld::Sprachenfolge, krz);
+    zeilen_.Speichern();
+    abschliessen(false);
+    return true;
+}
+
+bool TPlanEditor::BeginnJgWaehlen(int zeile, const QString& krz)
+{
+    if (!auswaehlen(zeile) || zeilen_.NurLesen(PlanFeld::FSBeginnJg) || !inListe(BeginnJgListe(), krz)
+        || zeilen_.Wert(PlanFeld::FSBeginnJg) == krz)
+        return false;
+    const AbbrechenBeiFehler schutz(zeilen_);
+    zeilen_.Bearbeiten();
+    zeilen_.FeldSetzen(PlanFeld::FSBeginnJg, krz);
+    zeilen_.Speichern();
+    abschliessen(false);
+    return true;
+}
+
+// ---- Copying forward ---------------------------------------------------------------------
+
+bool TPlanEditor::HochschreibenKnopf(const QString& von)
+{
+    if (von != QLatin1String("E1") && von != QLatin1String("E2"))
+        return false;
+    const int zeile = zeilen_.aktuellerIndex();
+    Hochschreiben(zeilen_, von, QStringLiteral("Q4"));
+    if (zeile >= 0)
+        zeilen_.ZeileWaehlen(zeile);
+    pruefung_.PruefPhaseSetzen(QStringLiteral("G"));
+    abschliessen(false);
+    return true;
+}
+
+std::pair<QString, QString> TPlanEditor::HochschreibenVorbelegung() const
+{
+    return {VonSemester.isEmpty() ? QStringLiteral("E1") : VonSemester,
+            BisSemester.isEmpty() ? QStringLiteral("Q4") : BisSemester};
+}
+
+std::optional<QString> TPlanEditor::HochschreibenBereichFehler(const QString& von, const QString& bis)
+{
+    if (HochschreibenBereichGueltig(von, bis))
+        return std::nullopt;
+    return QString::fromUtf8(kFalscheAngaben);
+}
+
+bool TPlanEditor::HochschreibenVonBis(const QString& von, const QString& bis)
+{
+    if (const auto fehler = HochschreibenBereichFehler(von, bis)) {
+        dialogs_.error(*fehler);
+        return false;
+    }
+    VonSemester = von;
+    BisSemester = bis;
+    const int zeile = zeilen_.aktuellerIndex();
+    Hochschreiben(zeilen_, von, bis);
+    if (zeile >= 0)
+        zeilen_.ZeileWaehlen(zeile);
+    // Semester codes sort as texts: everything after EF.2 is the qualification phase.
+    pruefung_.PruefPhaseSetzen(bis > QLatin1String("E2") ? QStringLiteral("G") : QStringLiteral("E1"));
+    abschliessen(false);
+    return true;
+}
+
+// ---- Clearing ------------------------------------------------------------------------------
+
+bool TPlanEditor::BelegungLoeschenFragen(bool abEF)
+{
+    const QString frage = abEF ? QStringLiteral("Wirklich alle Belegungen von EF.1 bis Q2.2 zurücksetzen?")
+                               : QStringLiteral("Wirklich alle Belegungen von Q1.1 bis Q2.2 zurücksetzen?");
+    if (!dialogs_.confirm(frage))
+        return false;
+    return BelegungLoeschen(abEF);
+}
+
+bool TPlanEditor::BelegungLoeschen(bool abEF)
+{
+    const int zeile = zeilen_.aktuellerIndex();
+    const QString n = QStringLiteral("N");
+    {
+        const AbbrechenBeiFehler schutz(zeilen_);
+        const int anzahl = static_cast<int>(model_.zeilen().size());
+        for (int i = 0; i < anzahl; ++i) {
+            zeilen_.ZeileWaehlen(i);
+            zeilen_.Bearbeiten();
+            if (abEF) {
+                zeilen_.FeldLeeren(PlanFeld::KursartE1);
+                zeilen_.FeldLeeren(PlanFeld::KursartE2);
+                zeilen_.KonfliktSetzen(1, n);
+                zeilen_.KonfliktSetzen(2, n);
+                const QString& K = zeilen_.zeile().statistikKrz;
+                if (K == QLatin1String("D") || K == QLatin1String("M"))
+                    zeilen_.FeldSetzen(PlanFeld::KursartE1, QStringLiteral("S"));
+            }
+            for (int s = 3; s <= kSemesterAnzahl; ++s) {
+                zeilen_.FeldLeeren(KursartFeld(s));
+                zeilen_.KonfliktSetzen(s, n);
+            }
+            zeilen_.FeldLeeren(PlanFeld::AbiturFach);
+            zeilen_.KonfliktSetzen(kAFSlot, n);
+            zeilen_.Speichern();
+        }
+    }
+    if (zeile >= 0)
+        zeilen_.ZeileWaehlen(zeile);
+    pruefung_.PruefPhaseSetzen(QStringLiteral("E1"));
+    abschliessen(true);
+    return true;
+}
+
+// ---- Info button ------------------------------------------------------------------------------
+
+void TPlanEditor::BedienungsHinweisZeigen()
+{
+    dialogs_.information(QString::fromUtf8(kBedienungsHinweis));
+}
+
+} // namespace mivo

@@ -1,0 +1,166 @@
+// The gestures of the plan grid and of the buttons around it, as the window
+// and mivo-cli call them: clicking a cell steps it along its cycle, the
+// Delete key empties it, the reset column empties a row, the two language
+// drop-downs set a language's place and begin year, the copy-forward and
+// clearing buttons work on the whole plan. Every gesture that stores a
+// change is complete when it returns: the row is stored (with the rules of
+// the plan-row editor), the time of the change is stamped, the check has
+// run, and the grid model follows the stored plan.
+#pragma once
+
+#include "planning/planzeileneditor.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace mivo {
+
+class PlanPruefung;
+class UserDialogs;
+struct PickListEntry;
+
+// Key codes of the plan grid.
+namespace taste {
+inline constexpr int Ruecktaste = 8;
+inline constexpr int Eingabe = 13;
+inline constexpr int BildAuf = 33;
+inline constexpr int BildAb = 34;
+inline constexpr int Links = 37;
+inline constexpr int Rauf = 38;
+inline constexpr int Rechts = 39;
+inline constexpr int Runter = 40;
+inline constexpr int Entf = 46;
+} // namespace taste
+
+// The message of the grid's info button, and the button's hint.
+inline constexpr const char* kBedienungsHinweis =
+    "Um eine Kursart einzutragen, führen Sie entweder in der betreffenden Zelle einen Doppleklick mit der linken "
+    "Maustaste oder einen Einfachklick mit der rechten Maustaste durch. Bei jedem Klick werden nacheinander die "
+    "jeweils verfügbaren Kursarten eingetragen.";
+inline constexpr const char* kBedienungsHinweisKnopf = "Hinweise zur Bedienung anzeiegn";
+// The hint over the reset column.
+inline constexpr const char* kResetHinweis = "Kursbelegungen entfernen";
+
+class TPlanEditor {
+public:
+    TPlanEditor(PlanModel& model, PlanPruefung& pruefung, UserDialogs& dialogs);
+
+    // The rows are indices into model().zeilen(). Every gesture returns
+    // true when it stored a change (and ran the check), false when it was
+    // refused and changed nothing. Database errors propagate (DbError); the
+    // row then leaves its edit state unstored.
+
+    // ---- Clicks in the plan grid ------------------------------------------
+    // A double click (or a right click) on the cell of a field: a
+    // course-type column steps its cycle, "AbiturFach" its Abitur cycle, any
+    // other column nothing.
+    bool ZelleKlicken(int zeile, const QString& feldname);
+    // One step of a course-type cell (refused on a locked cell).
+    bool KursartWeiterschalten(int zeile, const QString& feldname);
+    // One step of the Abitur cell; its lock is not consulted, the cycle
+    // alone decides.
+    bool AbiturfachWeiterschalten(int zeile);
+    // The cycle a click on the course-type cell would step along now (for
+    // display and tests); empty for a locked cell or another field.
+    QString KursartZyklusVon(int zeile, const QString& feldname);
+
+    // ---- The reset column ---------------------------------------------------
+    // Asks "Kursbelegungen für "…" entfernen?"; on Yes empties the row.
+    bool ZeileZuruecksetzenFragen(int zeile);
+    // Empties the row's course types (EF.1 stays for German and mathematics)
+    // and its Abitur number, without asking.
+    bool ZeileZuruecksetzen(int zeile);
+
+    // ---- Keys -----------------------------------------------------------------
+    // Key down in the grid on the cell of a field.
+    struct TastenErgebnis {
+        bool beendet = false;     // the key event ends here (the grid does nothing more with it)
+        bool gespeichert = false; // a change was stored and checked
+    };
+    TastenErgebnis TasteUnten(int zeile, const QString& feldname, int taste);
+    // Key press after key down: every key is swallowed (nothing can be
+    // typed into a plan cell). True when the grid should move to the next
+    // row (Enter, unless the key was refused).
+    bool TasteGedrueckt(int taste);
+    // The Delete key on a cell (TasteUnten with Delete).
+    bool ZelleLeeren(int zeile, const QString& feldname) { return TasteUnten(zeile, feldname, taste::Entf).gespeichert; }
+    // The grid's current cell changed: a row left in edit state is stored
+    // and checked.
+    bool ZelleVerlassen();
+
+    // ---- The two language drop-downs ----------------------------------------
+    // The pick lists ("-" is "kein Eintrag").
+    const std::vector<PickListEntry>& SprachenfolgeListe() const;
+    const std::vector<PickListEntry>& BeginnJgListe() const;
+    // A value chosen in the drop-down (the code of a pick-list entry).
+    // Refused when the field is locked, the code is not in the list, or the
+    // value did not change.
+    bool SprachenfolgeWaehlen(int zeile, const QString& krz);
+    bool BeginnJgWaehlen(int zeile, const QString& krz);
+
+    // ---- Copying forward --------------------------------------------------------
+    // "von EF.1 bis Q2.2" (von = "E1") and "von EF.2 bis Q2.2" ("E2").
+    bool HochschreibenKnopf(const QString& von);
+    // The codes the range dialog opens with (the last confirmed range, or
+    // EF.1 to Q2.2).
+    std::pair<QString, QString> HochschreibenVorbelegung() const;
+    // The range dialog's OK: nothing when the range is accepted, else the
+    // error text "Falsche Angaben" (the dialog stays open).
+    static std::optional<QString> HochschreibenBereichFehler(const QString& von, const QString& bis);
+    // "von...    bis..." after the dialog returned the range: a refused
+    // range shows "Falsche Angaben" as error and changes nothing; otherwise
+    // the range is remembered, copied, and checked (whole course when the
+    // last semester lies after EF.2, else EF.1).
+    bool HochschreibenVonBis(const QString& von, const QString& bis);
+
+    // ---- Clearing ---------------------------------------------------------------
+    // The buttons "von EF.1 bis Q2.2" (abEF) and "von Q1.1 bis Q2.2": ask,
+    // then clear.
+    bool BelegungLoeschenFragen(bool abEF);
+    // Clears without asking; German and mathematics keep "S" in EF.1.
+    bool BelegungLoeschen(bool abEF);
+
+    // ---- Info button --------------------------------------------------------------
+    void BedienungsHinweisZeigen();
+
+    // ---- State ------------------------------------------------------------------
+    // The last key in the grid was refused (its key press is swallowed).
+    bool TasteAbgewiesen = false;
+    // The range last confirmed in the range dialog.
+    QString VonSemester;
+    QString BisSemester;
+    // The clock of the time stamp (replaceable for tests).
+    std::function<QDateTime()> Jetzt = [] { return QDateTime::currentDateTime(); };
+
+    TPlanZeilenEditor& zeilen() { return zeilen_; }
+    PlanModel& model() { return model_; }
+
+    // ---- Steps that follow a change ------------------------------------------
+    // Stamps the student row with the time of the change.
+    void ZeitstempelSetzen();
+    // The automatic counseling and return dates after a change.
+    void AutoDatumSetzen();
+    // Stores a row left in edit state, then runs the check.
+    void PruefungStarten();
+
+private:
+    // Advances a field along a cycle and writes it.
+    void NaechsteKursart(PlanFeld feld, const QString& zyklus);
+    // The cycle of a course-type cell of the current row.
+    QString kursartZyklus(int slot);
+    // Stamps the time and runs the check: the end of every stored gesture.
+    void abschliessen(bool autoDatum);
+    bool auswaehlen(int zeile);
+
+    PlanModel& model_;
+    PlanPruefung& pruefung_;
+    UserDialogs& dialogs_;
+    TPlanZeilenEditor zeilen_;
+};
+
+} // namespace mivo
