@@ -255,9 +255,9 @@ QWidget* TFrm_AbiBeratung::meldungenAufbauen()
     btnBeratungsbogenS_->setIcon(DruckerSymbol());
     btnBeratungsbogenS_->setFixedWidth(28);
     btnBeratungsbogenS_->setToolTip(QStringLiteral("Beratungsbogen drucken"));
-    btnBeratungsbogenS_->setEnabled(false); // wired with the counseling sheet
+    connect(btnBeratungsbogenS_, &QPushButton::clicked, this, &TFrm_AbiBeratung::BeratungsbogenDrucken);
     btnSendMail_ = knopf(QStringLiteral("An Beratungslehrer senden und beenden"), pnlSchueler_, "btnSendMail");
-    btnSendMail_->setEnabled(false); // wired with sending
+    connect(btnSendMail_, &QPushButton::clicked, this, &TFrm_AbiBeratung::SendenKlick);
     chbxCompressFile_ = new QCheckBox(QStringLiteral("Datei komprimieren"), pnlSchueler_);
     chbxCompressFile_->setObjectName(QStringLiteral("chbxCompressFile"));
     chbxCompressFile_->setChecked(true);

@@ -119,6 +119,12 @@ public slots:
     // change of the plan ends with it. Errors of the core propagate after
     // the message line has been updated.
     void PruefungStarten();
+    // The print button: the counseling sheet of the loaded student in a
+    // print preview, from which it is printed or saved as PDF.
+    void BeratungsbogenDrucken();
+    // The send button: hands the file to the counseling teacher (or only
+    // ends the program when the file names no address).
+    void SendenKlick();
 
 signals:
     // The opening failed or was cancelled: the program ends.

@@ -2,6 +2,7 @@
 // window's part of it (file dialog, captions, choice lists, showing the
 // student); the store does the opening, the choice and the reduction.
 #include "app/mainwindow.h"
+#include "app/sheet/versand.h"
 
 #include "app/choicelists.h"
 #include "app/closeupcombobox.h"
@@ -112,13 +113,10 @@ void TFrm_AbiBeratung::DateiAnzeigen()
         setWindowTitle(QStringLiteral("Mivoplaner (%1)").arg(datei));
 
     // Without the counseling teacher's address the button only ends.
-    if (school.text(0, QStringLiteral("BeratungslehrerEMail")).isEmpty()) {
-        btnSendMail_->setText(QStringLiteral("Beenden"));
-        chbxCompressFile_->hide();
-    } else {
-        btnSendMail_->setText(QStringLiteral("An Beratungslehrer senden und beenden"));
-        chbxCompressFile_->show();
-    }
+    const QString adresse = school.text(0, QStringLiteral("BeratungslehrerEMail"));
+    btnSendMail_->setText(SendeKnopfText(adresse));
+    chbxCompressFile_->setVisible(KomprimierenSichtbar(adresse));
+    btnSendMail_->setEnabled(true);
     btnSendMail_->show();
 
     FillBilingualList(school.text(0, QStringLiteral("BilingualSprachen")));
