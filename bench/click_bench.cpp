@@ -136,9 +136,8 @@ void BM_Teil_Zyklus(benchmark::State& state)
 {
     Arbeitsplatz a(static_cast<int>(state.range(0)));
     const int zeile = a.zeile("PH");
-    einzelnGemessen(state, [&] {
-        benchmark::DoNotOptimize(a.editor->KursartZyklusVon(zeile, QStringLiteral("Kursart_Q1")));
-    });
+    einzelnGemessen(state,
+                    [&] { benchmark::DoNotOptimize(a.editor->KursartZyklusVon(zeile, QStringLiteral("Kursart_Q1"))); });
 }
 
 // Writing the cell with its carrying rules, storing the row (without the
@@ -191,14 +190,70 @@ void BM_Teil_Pruefung(benchmark::State& state)
 
 constexpr int kKlicks = 400;
 
-BENCHMARK(BM_KlickQ11Mathematik)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
-BENCHMARK(BM_KlickQ11Physik)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
-BENCHMARK(BM_Teil_Zyklus)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
-BENCHMARK(BM_Teil_SchreibenUndSpeichern)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
-BENCHMARK(BM_Teil_ZeilenNeuLaden)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
-BENCHMARK(BM_Teil_GridAufbauen)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
-BENCHMARK(BM_Teil_Zeitstempel)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
-BENCHMARK(BM_Teil_Pruefung)->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+BENCHMARK(BM_KlickQ11Mathematik)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
+BENCHMARK(BM_KlickQ11Physik)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
+BENCHMARK(BM_Teil_Zyklus)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
+BENCHMARK(BM_Teil_SchreibenUndSpeichern)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
+BENCHMARK(BM_Teil_ZeilenNeuLaden)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
+BENCHMARK(BM_Teil_GridAufbauen)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
+BENCHMARK(BM_Teil_Zeitstempel)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
+BENCHMARK(BM_Teil_Pruefung)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
 
 } // namespace
 

@@ -37,6 +37,11 @@ bool IstZiffer(QChar c, char von, char bis)
 // decided.
 QString BeginnJahrgangVon(const QString& fsBeginnJg, const QString& statistikKrz, bool wbk, const QString& g8g9)
 {
+    // At an evening school or college a "1" is the introductory phase: the
+    // file turns it into "10" when it is opened, but a language history
+    // transferred after that still brings a "1" until the next opening.
+    if (wbk && fsBeginnJg == QLatin1String("1"))
+        return QStringLiteral("10");
     if (!fsBeginnJg.isEmpty())
         return fsBeginnJg.size() == 1 ? QLatin1Char('0') + fsBeginnJg : fsBeginnJg;
     if (statistikKrz.size() == 2 && IstZiffer(statistikKrz.at(1), '5', '9'))

@@ -72,7 +72,8 @@ QString flags(const TZellenFlags& z)
 
 void printPlan(Session& s)
 {
-    printOut(QStringLiteral("Fach\tBezeichnung\tSF\tBJ\tEF.1\tEF.2\tQ1.1\tQ1.2\tQ2.1\tQ2.2\tAbi\tFarbe\tZellen\tSF/BJ"));
+    printOut(
+        QStringLiteral("Fach\tBezeichnung\tSF\tBJ\tEF.1\tEF.2\tQ1.1\tQ1.2\tQ2.1\tQ2.2\tAbi\tFarbe\tZellen\tSF/BJ"));
     PlanModel& plan = *s.plan;
     const TAbiGridData ohneModell;
     for (const PlanRow& r : plan.zeilen()) {
@@ -84,9 +85,11 @@ void printPlan(Session& s)
                 kursarten << zelle(r.kursartIn(slot));
             zellen << flags(m.zelle(slot));
         }
-        const QString sprache = QStringLiteral("%1/%2").arg(m.SprFolgeGesperrt ? QStringLiteral("G") : QStringLiteral("."),
-                                                           m.BeginnJgGesperrt ? QStringLiteral("G") : QStringLiteral("."));
-        printOut(QStringList{r.fachKrz, r.fachBez, zelle(r.sprachenfolge), zelle(r.fsBeginnJg), kursarten.join(QLatin1Char('\t')),
+        const QString sprache =
+            QStringLiteral("%1/%2").arg(m.SprFolgeGesperrt ? QStringLiteral("G") : QStringLiteral("."),
+                                        m.BeginnJgGesperrt ? QStringLiteral("G") : QStringLiteral("."));
+        printOut(QStringList{r.fachKrz, r.fachBez, zelle(r.sprachenfolge), zelle(r.fsBeginnJg),
+                             kursarten.join(QLatin1Char('\t')),
                              r.abiturFach ? QString::number(*r.abiturFach) : QStringLiteral("."), FarbeHex(m.Farbe),
                              zellen.join(QLatin1Char(' ')), sprache}
                      .join(QLatin1Char('\t')));

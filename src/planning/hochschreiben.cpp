@@ -51,7 +51,7 @@ const Zusatzkursfach kZusatzkursfaecher[] = {
 class Lauf {
 public:
     Lauf(TPlanZeilenEditor& editor, const QString& von, const QString& bis)
-        : editor_(editor), model_(editor.model()), von_(von), a_(slotVon(von)), b_(slotVon(bis))
+        : editor_(editor), model_(editor.model()), a_(slotVon(von)), b_(slotVon(bis))
     {
     }
 
@@ -118,7 +118,8 @@ private:
             istJ(r.istFS) && !bilingual_.isEmpty() && !K.isEmpty() && K.left(1) == bilingual_.left(1);
 
         int grenze = 5;
-        if (((G == QLatin1String("RE") || G == QLatin1String("MS") || G == QLatin1String("ME")) && v == QLatin1String("M"))
+        if (((G == QLatin1String("RE") || G == QLatin1String("MS") || G == QLatin1String("ME"))
+             && v == QLatin1String("M"))
             || ((K == QLatin1String("GE") || K == QLatin1String("SW")) && v == QLatin1String("ZK"))
             || K == QLatin1String("VX"))
             grenze = 4;
@@ -167,9 +168,9 @@ private:
                     editor_.FeldSetzen(PlanFeld::KursartQ4, QStringLiteral("LK"));
                     istLK = true;
                 } else if (v == QLatin1String("S")) {
-                    editor_.FeldSetzen(PlanFeld::KursartQ4, IstNeueFSKuerzel(model_.dm(), fachKrz)
-                                                                 ? QStringLiteral("S")
-                                                                 : QStringLiteral("M"));
+                    editor_.FeldSetzen(PlanFeld::KursartQ4,
+                                       IstNeueFSKuerzel(model_.dm(), fachKrz) ? QStringLiteral("S")
+                                                                              : QStringLiteral("M"));
                 } else if (v == QLatin1String("M")) {
                     editor_.FeldSetzen(PlanFeld::KursartQ4, QStringLiteral("M"));
                 }
@@ -199,7 +200,6 @@ private:
 
     TPlanZeilenEditor& editor_;
     PlanModel& model_;
-    QString von_;
     int a_;
     int b_;
     QString bilingual_;

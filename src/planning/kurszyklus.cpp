@@ -16,14 +16,14 @@ bool istJ(const QString& flag)
 
 // What the choice of a course-type cycle looks at.
 struct ZyklusFakten {
-    QString K;        // StatistikKrz
-    bool istFS;       // IstFS is "J"
+    QString K; // StatistikKrz
+    bool istFS; // IstFS is "J"
     bool nurSchriftlichEF; // E1_S_M / E2_S_M of the clicked introductory slot
-    bool zulaessig;   // SpracheZulaessig
-    bool neueFS;      // IstNeueFS
-    bool wb;          // school form "WB"
-    bool af12;        // AF12_Moegl is "J"
-    bool af14;        // AF14_Moegl is "J"
+    bool zulaessig; // SpracheZulaessig
+    bool neueFS; // IstNeueFS
+    bool wb; // school form "WB"
+    bool af12; // AF12_Moegl is "J"
+    bool af14; // AF14_Moegl is "J"
 
     bool kIn(std::initializer_list<const char*> codes) const
     {
@@ -36,9 +36,9 @@ struct ZyklusFakten {
 
 // How a table row's base cycle becomes the cell's cycle.
 enum class Aufbau {
-    Ungefiltert,  // the base as it stands
-    Gefiltert,    // KursartFiltern(base)
-    Zusatzkurs,   // history and social sciences: filtered, trimmed, maybe "Z", then a blank
+    Ungefiltert, // the base as it stands
+    Gefiltert, // KursartFiltern(base)
+    Zusatzkurs, // history and social sciences: filtered, trimmed, maybe "Z", then a blank
 };
 
 // One row of a cycle table: the first row whose condition holds decides.
@@ -54,7 +54,11 @@ struct ZyklusZeile {
 // Introductory phase.
 const ZyklusZeile<2> kEPhase[] = {
     {[](const ZyklusFakten& f) { return f.nurSchriftlichEF; }, {"S ", "S "}, Aufbau::Gefiltert},
-    {[](const ZyklusFakten& f) { return f.kIn({"D", "M"}); }, {"S", "S"}, Aufbau::Gefiltert},
+    {[](const ZyklusFakten& f) {
+         return f.kIn({"D", "M"});
+     },
+     {"S", "S"},
+     Aufbau::Gefiltert},
     {[](const ZyklusFakten& f) { return f.K == QLatin1String("VX"); }, {"M ", "M "}, Aufbau::Ungefiltert},
     {[](const ZyklusFakten& f) { return f.K == QLatin1String("PX"); }, {"", ""}, Aufbau::Ungefiltert},
     {[](const ZyklusFakten& f) { return !f.istFS; }, {"SM ", "SM "}, Aufbau::Gefiltert},
@@ -64,17 +68,32 @@ const ZyklusZeile<2> kEPhase[] = {
 
 // Qualification phase.
 const ZyklusZeile<4> kQPhase[] = {
-    {[](const ZyklusFakten& f) { return f.kIn({"D", "M"}) && !f.wb; }, {"SL", "S", "S", "MS"}, Aufbau::Gefiltert},
-    {[](const ZyklusFakten& f) { return f.kIn({"D", "M"}) && f.wb; }, {"SL", "S", "MS", "MS"}, Aufbau::Gefiltert},
-    {[](const ZyklusFakten& f) { return f.kIn({"VX", "PX", "LI", "IV"}); }, {"M ", "M ", "M ", "M "},
+    {[](const ZyklusFakten& f) {
+         return f.kIn({"D", "M"}) && !f.wb;
+     },
+     {"SL", "S", "S", "MS"},
      Aufbau::Gefiltert},
-    {[](const ZyklusFakten& f) { return f.neueFS && !f.wb && f.zulaessig; }, {"S ", "S ", "S ", "S "},
+    {[](const ZyklusFakten& f) {
+         return f.kIn({"D", "M"}) && f.wb;
+     },
+     {"SL", "S", "MS", "MS"},
+     Aufbau::Gefiltert},
+    {[](const ZyklusFakten& f) {
+         return f.kIn({"VX", "PX", "LI", "IV"});
+     },
+     {"M ", "M ", "M ", "M "},
+     Aufbau::Gefiltert},
+    {[](const ZyklusFakten& f) { return f.neueFS && !f.wb && f.zulaessig; },
+     {"S ", "S ", "S ", "S "},
      Aufbau::Ungefiltert},
     {[](const ZyklusFakten& f) { return f.neueFS && !f.wb; }, {"", "", "", ""}, Aufbau::Ungefiltert},
-    {[](const ZyklusFakten& f) { return f.neueFS && f.zulaessig; }, {"MS ", "MS ", "MS ", "MS "},
-     Aufbau::Ungefiltert},
+    {[](const ZyklusFakten& f) { return f.neueFS && f.zulaessig; }, {"MS ", "MS ", "MS ", "MS "}, Aufbau::Ungefiltert},
     {[](const ZyklusFakten& f) { return f.neueFS; }, {"", "", "", ""}, Aufbau::Ungefiltert},
-    {[](const ZyklusFakten& f) { return f.kIn({"GE", "SW"}); }, {"MSL", "MS", "MS", "MS"}, Aufbau::Zusatzkurs},
+    {[](const ZyklusFakten& f) {
+         return f.kIn({"GE", "SW"});
+     },
+     {"MSL", "MS", "MS", "MS"},
+     Aufbau::Zusatzkurs},
     {[](const ZyklusFakten& f) { return f.af12; }, {"MSL ", "MS ", "MS ", "MS "}, Aufbau::Gefiltert},
     {[](const ZyklusFakten& f) { return f.af14; }, {"MS ", "MS ", "MS ", "MS "}, Aufbau::Gefiltert},
     {[](const ZyklusFakten&) { return true; }, {"M ", "M ", "M ", "M "}, Aufbau::Gefiltert},
@@ -93,7 +112,7 @@ const ZyklusZeile<N>& ersteZeile(const ZyklusZeile<N> (&tabelle)[M], const Zyklu
 // course types; sport has its own column.
 struct AbiturZeile {
     const char* muster;
-    const char* sport;     // a cycle, as it stands
+    const char* sport; // a cycle, as it stands
     const char* kandidatenSport; // or: free numbers of these candidates, then a blank
     const char* sonst;
     const char* kandidatenSonst;

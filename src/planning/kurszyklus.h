@@ -35,14 +35,13 @@ QString ZKBuchstabe(const QString& feldname, const QString& statistikKrz, const 
 // impossible combinations; no letters leave the base as it is. An "L"
 // survives only in Q1.1 and only where the base offers one; a base that
 // can be emptied stays so.
-QString KursartFiltern(const QString& basis, int spalte, const QString& profilErlaubt,
-                       const QString& nmErlaubt);
+QString KursartFiltern(const QString& basis, int spalte, const QString& profilErlaubt, const QString& nmErlaubt);
 
 // What the cycle of a course-type cell depends on besides the row itself.
 struct ZyklusUmgebung {
     bool schulformWB = false;
     bool spracheZulaessig = true; // SpracheZulaessig of the row
-    bool istNeueFS = false;       // IstNeueFS of the row
+    bool istNeueFS = false; // IstNeueFS of the row
     const PlanSchuldaten* schule = nullptr;
     // KursartFiltern for the clicked slot with the pair rules' letters.
     std::function<QString(const QString&)> filtern;
@@ -53,8 +52,7 @@ QString KursartZyklus(const PlanRow& zeile, int spalte, const ZyklusUmgebung& um
 
 // The candidates, in their order, that the Abitur numbers of the last check
 // run do not use; the row's own number counts as free.
-QString FreieAbiturNummern(const QString& kandidaten, const QString& abiturfachNummern,
-                           const QString& eigeneNummer);
+QString FreieAbiturNummern(const QString& kandidaten, const QString& abiturfachNummern, const QString& eigeneNummer);
 
 // The cycle of the Abitur cell, from the qualification-phase course types.
 QString AbiturZyklus(const PlanRow& zeile, bool schulformWB, const QString& abiturfachNummern);

@@ -52,6 +52,50 @@ bool inListe(const std::vector<PickListEntry>& liste, const QString& krz)
 
 } // namespace
 
+// The writes of one gesture reach the file together: one commit, so one
+// flush of the disk, instead of one per statement. What was written before
+// a failure is kept, as it would be without the block; a block opened while
+// a transaction is running joins it.
+class SchreibBlock {
+public:
+    explicit SchreibBlock(Database& db) : db_(db)
+    {
+        try {
+            db_.exec(QStringLiteral("BEGIN"));
+            offen_ = true;
+        } catch (const DbError&) {
+            // A transaction is already running: its owner commits.
+        }
+    }
+    ~SchreibBlock()
+    {
+        if (!offen_)
+            return;
+        try {
+            db_.exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            try {
+                db_.exec(QStringLiteral("ROLLBACK"));
+            } catch (...) {
+            }
+        }
+    }
+    SchreibBlock(const SchreibBlock&) = delete;
+    SchreibBlock& operator=(const SchreibBlock&) = delete;
+
+    void abschliessen()
+    {
+        if (!offen_)
+            return;
+        offen_ = false;
+        db_.exec(QStringLiteral("COMMIT"));
+    }
+
+private:
+    Database& db_;
+    bool offen_ = false;
+};
+
 TPlanEditor::TPlanEditor(PlanModel& model, PlanPruefung& pruefung, UserDialogs& dialogs)
     : model_(model), pruefung_(pruefung), dialogs_(dialogs), zeilen_(model, pruefung)
 {
@@ -112,10 +156,18 @@ void TPlanEditor::PruefungStarten()
     pruefung_.PruefungStarten();
 }
 
-void TPlanEditor::abschliessen(bool autoDatum)
+void TPlanEditor::abschliessen(SchreibBlock& block, bool autoDatum)
 {
     ZeitstempelSetzen();
-    PruefungStarten();
+    // The check run reads the plan as stored: a row still in edit state is
+    // stored first.
+    if (zeilen_.imBearbeiten())
+        zeilen_.Speichern();
+    // The check run's messages and counts join the gesture's commit: one
+    // flush of the disk per click. Should the check fail, the gesture's
+    // own writes are still kept when the block ends.
+    pruefung_.PruefungStarten();
+    block.abschliessen();
     if (autoDatum)
         AutoDatumSetzen();
 }
@@ -216,10 +268,11 @@ bool TPlanEditor::KursartWeiterschalten(int zeile, const QString& feldname)
     if (zeilen_.NurLesen(feld))
         return false;
     const AbbrechenBeiFehler schutz(zeilen_);
+    SchreibBlock block(model_.dm().conABP());
     zeilen_.Bearbeiten();
     NaechsteKursart(feld, kursartZyklus(slot));
     zeilen_.Speichern();
-    abschliessen(true);
+    abschliessen(block, true);
     return true;
 }
 
@@ -228,11 +281,12 @@ bool TPlanEditor::AbiturfachWeiterschalten(int zeile)
     if (!auswaehlen(zeile))
         return false;
     const AbbrechenBeiFehler schutz(zeilen_);
+    SchreibBlock block(model_.dm().conABP());
     zeilen_.Bearbeiten();
-    NaechsteKursart(PlanFeld::AbiturFach, AbiturZyklus(zeilen_.zeile(), model_.schuldaten().istWB(),
-                                                       pruefung_.AbiturfachNummern()));
-    // The check run stores the row.
-    abschliessen(false);
+    NaechsteKursart(PlanFeld::AbiturFach,
+                    AbiturZyklus(zeilen_.zeile(), model_.schuldaten().istWB(), pruefung_.AbiturfachNummern()));
+    // Not stored here: the row is stored with the check run.
+    abschliessen(block, false);
     return true;
 }
 
@@ -252,6 +306,7 @@ bool TPlanEditor::ZeileZuruecksetzen(int zeile)
     if (!auswaehlen(zeile))
         return false;
     const AbbrechenBeiFehler schutz(zeilen_);
+    SchreibBlock block(model_.dm().conABP());
     zeilen_.Bearbeiten();
     const QString& K = zeilen_.zeile().statistikKrz;
     const bool deutschOderMathe = K == QLatin1String("D") || K == QLatin1String("M");
@@ -263,7 +318,7 @@ bool TPlanEditor::ZeileZuruecksetzen(int zeile)
             zeilen_.FeldLeeren(f);
     }
     zeilen_.Speichern();
-    abschliessen(true);
+    abschliessen(block, true);
     return true;
 }
 
@@ -277,7 +332,7 @@ TPlanEditor::TastenErgebnis TPlanEditor::TasteUnten(int zeile, const QString& fe
     }
     const bool beginnJg = feldname == QLatin1String("FS_BeginnJgLookup");
     const bool erlaubt = (IstKursartSpalte(feldname) && SpaltenNummer(feldname) > 0)
-                         || feldname == QLatin1String("Sprachenfolge") || beginnJg;
+        || feldname == QLatin1String("Sprachenfolge") || beginnJg;
     if (model_.dm().SprachenfolgeModus != 0 || !erlaubt || !auswaehlen(zeile)) {
         TasteAbgewiesen = true;
         return {};
@@ -294,13 +349,14 @@ TPlanEditor::TastenErgebnis TPlanEditor::TasteUnten(int zeile, const QString& fe
         return {};
     // The begin year can be cleared also while it is locked.
     const AbbrechenBeiFehler schutz(zeilen_);
+    SchreibBlock block(model_.dm().conABP());
     const bool nurLesen = zeilen_.NurLesen(feld);
     zeilen_.Bearbeiten();
     zeilen_.NurLesenSetzen(feld, false);
     zeilen_.FeldLeeren(feld);
     zeilen_.Speichern();
     zeilen_.NurLesenSetzen(feld, nurLesen);
-    abschliessen(false);
+    abschliessen(block, false);
     return {true, true};
 }
 
@@ -316,8 +372,9 @@ bool TPlanEditor::ZelleVerlassen()
     if (!zeilen_.imBearbeiten())
         return false;
     const AbbrechenBeiFehler schutz(zeilen_);
+    SchreibBlock block(model_.dm().conABP());
     zeilen_.Speichern();
-    abschliessen(false);
+    abschliessen(block, false);
     return true;
 }
 
@@ -339,10 +396,11 @@ bool TPlanEditor::SprachenfolgeWaehlen(int zeile, const QString& krz)
         || zeilen_.Wert(PlanFeld::Sprachenfolge) == krz)
         return false;
     const AbbrechenBeiFehler schutz(zeilen_);
+    SchreibBlock block(model_.dm().conABP());
     zeilen_.Bearbeiten();
     zeilen_.FeldSetzen(PlanFeld::Sprachenfolge, krz);
     zeilen_.Speichern();
-    abschliessen(false);
+    abschliessen(block, false);
     return true;
 }
 
@@ -352,10 +410,11 @@ bool TPlanEditor::BeginnJgWaehlen(int zeile, const QString& krz)
         || zeilen_.Wert(PlanFeld::FSBeginnJg) == krz)
         return false;
     const AbbrechenBeiFehler schutz(zeilen_);
+    SchreibBlock block(model_.dm().conABP());
     zeilen_.Bearbeiten();
     zeilen_.FeldSetzen(PlanFeld::FSBeginnJg, krz);
     zeilen_.Speichern();
-    abschliessen(false);
+    abschliessen(block, false);
     return true;
 }
 
@@ -366,11 +425,12 @@ bool TPlanEditor::HochschreibenKnopf(const QString& von)
     if (von != QLatin1String("E1") && von != QLatin1String("E2"))
         return false;
     const int zeile = zeilen_.aktuellerIndex();
+    SchreibBlock block(model_.dm().conABP());
     Hochschreiben(zeilen_, von, QStringLiteral("Q4"));
     if (zeile >= 0)
         zeilen_.ZeileWaehlen(zeile);
     pruefung_.PruefPhaseSetzen(QStringLiteral("G"));
-    abschliessen(false);
+    abschliessen(block, false);
     return true;
 }
 
@@ -396,12 +456,13 @@ bool TPlanEditor::HochschreibenVonBis(const QString& von, const QString& bis)
     VonSemester = von;
     BisSemester = bis;
     const int zeile = zeilen_.aktuellerIndex();
+    SchreibBlock block(model_.dm().conABP());
     Hochschreiben(zeilen_, von, bis);
     if (zeile >= 0)
         zeilen_.ZeileWaehlen(zeile);
     // Semester codes sort as texts: everything after EF.2 is the qualification phase.
     pruefung_.PruefPhaseSetzen(bis > QLatin1String("E2") ? QStringLiteral("G") : QStringLiteral("E1"));
-    abschliessen(false);
+    abschliessen(block, false);
     return true;
 }
 
@@ -420,6 +481,7 @@ bool TPlanEditor::BelegungLoeschen(bool abEF)
 {
     const int zeile = zeilen_.aktuellerIndex();
     const QString n = QStringLiteral("N");
+    SchreibBlock block(model_.dm().conABP());
     {
         const AbbrechenBeiFehler schutz(zeilen_);
         const int anzahl = static_cast<int>(model_.zeilen().size());
@@ -447,7 +509,7 @@ bool TPlanEditor::BelegungLoeschen(bool abEF)
     if (zeile >= 0)
         zeilen_.ZeileWaehlen(zeile);
     pruefung_.PruefPhaseSetzen(QStringLiteral("E1"));
-    abschliessen(true);
+    abschliessen(block, true);
     return true;
 }
 

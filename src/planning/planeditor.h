@@ -21,6 +21,7 @@
 namespace mivo {
 
 class PlanPruefung;
+class SchreibBlock;
 class UserDialogs;
 struct PickListEntry;
 
@@ -51,9 +52,11 @@ public:
     TPlanEditor(PlanModel& model, PlanPruefung& pruefung, UserDialogs& dialogs);
 
     // The rows are indices into model().zeilen(). Every gesture returns
-    // true when it stored a change (and ran the check), false when it was
-    // refused and changed nothing. Database errors propagate (DbError); the
-    // row then leaves its edit state unstored.
+    // true when it stored a change (stamped with the time of the change and
+    // checked), false when it was refused and changed nothing. The writes of
+    // one gesture reach the file in one commit, before the check runs.
+    // Database errors propagate (DbError); the row then leaves its edit
+    // state unstored.
 
     // ---- Clicks in the plan grid ------------------------------------------
     // A double click (or a right click) on the cell of a field: a
@@ -79,7 +82,7 @@ public:
     // ---- Keys -----------------------------------------------------------------
     // Key down in the grid on the cell of a field.
     struct TastenErgebnis {
-        bool beendet = false;     // the key event ends here (the grid does nothing more with it)
+        bool beendet = false; // the key event ends here (the grid does nothing more with it)
         bool gespeichert = false; // a change was stored and checked
     };
     TastenErgebnis TasteUnten(int zeile, const QString& feldname, int taste);
@@ -88,7 +91,10 @@ public:
     // row (Enter, unless the key was refused).
     bool TasteGedrueckt(int taste);
     // The Delete key on a cell (TasteUnten with Delete).
-    bool ZelleLeeren(int zeile, const QString& feldname) { return TasteUnten(zeile, feldname, taste::Entf).gespeichert; }
+    bool ZelleLeeren(int zeile, const QString& feldname)
+    {
+        return TasteUnten(zeile, feldname, taste::Entf).gespeichert;
+    }
     // The grid's current cell changed: a row left in edit state is stored
     // and checked.
     bool ZelleVerlassen();
@@ -153,8 +159,9 @@ private:
     void NaechsteKursart(PlanFeld feld, const QString& zyklus);
     // The cycle of a course-type cell of the current row.
     QString kursartZyklus(int slot);
-    // Stamps the time and runs the check: the end of every stored gesture.
-    void abschliessen(bool autoDatum);
+    // Stamps the time, stores a row left in edit state, commits the
+    // gesture's writes and runs the check: the end of every stored gesture.
+    void abschliessen(SchreibBlock& block, bool autoDatum);
     bool auswaehlen(int zeile);
 
     PlanModel& model_;

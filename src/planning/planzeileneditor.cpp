@@ -43,7 +43,7 @@ struct FeldInfo {
 };
 
 const FeldInfo kFelder[kPlanFelder] = {
-    {"Kursart_E1", 1}, {"Kursart_E2", 1}, {"Kursart_Q1", 2}, {"Kursart_Q2", 2}, {"Kursart_Q3", 2},
+    {"Kursart_E1", 1}, {"Kursart_E2", 1}, {"Kursart_Q1", 2},  {"Kursart_Q2", 2},    {"Kursart_Q3", 2},
     {"Kursart_Q4", 2}, {"AbiturFach", 0}, {"FS_BeginnJg", 2}, {"Sprachenfolge", 1},
 };
 
@@ -291,8 +291,8 @@ void TPlanZeilenEditor::RegelQ1()
         return;
     }
     const bool gesellschaftZK = (K == QLatin1String("GE") || K == QLatin1String("SW")) && v == QLatin1String("ZK");
-    const bool kuenstlerischMuendlich = (G == QLatin1String("RE") || G == QLatin1String("MS") || G == QLatin1String("ME"))
-                                        && v == QLatin1String("M");
+    const bool kuenstlerischMuendlich =
+        (G == QLatin1String("RE") || G == QLatin1String("MS") || G == QLatin1String("ME")) && v == QLatin1String("M");
     const int letzte = gesellschaftZK || kuenstlerischMuendlich ? 4 : 5;
     for (int slot = 4; slot <= letzte; ++slot) {
         if (GridGesperrt(slot))
@@ -308,8 +308,8 @@ void TPlanZeilenEditor::RegelQ1()
             if (v == kLK)
                 FeldSetzen(PlanFeld::KursartQ4, kLK);
             else if (v == QLatin1String("S"))
-                FeldSetzen(PlanFeld::KursartQ4, IstNeueFSKuerzel(model_.dm(), puffer_.fachKrz) ? QStringLiteral("S")
-                                                                                                : QStringLiteral("M"));
+                FeldSetzen(PlanFeld::KursartQ4,
+                           IstNeueFSKuerzel(model_.dm(), puffer_.fachKrz) ? QStringLiteral("S") : QStringLiteral("M"));
             else if (v == QLatin1String("M"))
                 FeldSetzen(PlanFeld::KursartQ4, QStringLiteral("M"));
         } else {
@@ -451,7 +451,8 @@ void TPlanZeilenEditor::AutomatischeDatenSetzen()
     const bool beratung = AutoBeratungsDatum && anders("DatumBeratung");
     const bool ruecklauf = AutoRuecklaufDatum && anders("DatumRuecklauf");
     if (beratung)
-        db.execute(QStringLiteral("update ABP_Schueler set DatumBeratung=? where ID=?"), {heuteText, model_.schuelerId()});
+        db.execute(QStringLiteral("update ABP_Schueler set DatumBeratung=? where ID=?"),
+                   {heuteText, model_.schuelerId()});
     if (ruecklauf)
         db.execute(QStringLiteral("update ABP_Schueler set DatumRuecklauf=? where ID=?"),
                    {heuteText, model_.schuelerId()});

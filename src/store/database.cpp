@@ -325,24 +325,38 @@ QStringList Database::tableColumns(const QString& table)
     return names;
 }
 
+bool Database::inTransaction() const
+{
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
 Transaction::Transaction(Database& db) : db_(db)
 {
-    db_.exec(QStringLiteral("BEGIN"));
+    if (db_.inTransaction()) {
+        static int counter = 0;
+        savepoint_ = QStringLiteral("mivo_%1").arg(++counter);
+        db_.exec(QStringLiteral("SAVEPOINT ") + savepoint_);
+    } else {
+        db_.exec(QStringLiteral("BEGIN"));
+    }
 }
 
 Transaction::~Transaction()
 {
-    if (!done_) {
-        try {
+    if (done_)
+        return;
+    try {
+        if (savepoint_.isEmpty())
             db_.exec(QStringLiteral("ROLLBACK"));
-        } catch (...) {
-        }
+        else
+            db_.exec(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint_));
+    } catch (...) {
     }
 }
 
 void Transaction::commit()
 {
-    db_.exec(QStringLiteral("COMMIT"));
+    db_.exec(savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
     done_ = true;
 }
 

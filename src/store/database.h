@@ -93,6 +93,8 @@ public:
     std::vector<ResultSet> queryAll(const QString& script);
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     bool tableExists(const QString& table);
+    // A transaction is open on the connection.
+    bool inTransaction() const;
     QStringList tableColumns(const QString& table);
 
     sqlite3* handle() const { return db_; }
@@ -105,6 +107,8 @@ private:
 };
 
 // Everything in one transaction; rolled back unless commit() is called.
+// Opened while a transaction runs, it becomes a savepoint inside it: its
+// writes then reach the file with the outer commit.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -115,6 +119,7 @@ public:
 
 private:
     Database& db_;
+    QString savepoint_; // empty: the outermost transaction
     bool done_ = false;
 };
 

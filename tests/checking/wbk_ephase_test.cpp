@@ -192,6 +192,18 @@ TEST(WbkFremdsprachen, BegunInTheIntroductoryPhaseAreNew)
     EXPECT_EQ(lauf->Pruefer->FaecherFsNeu, QStringLiteral("S;S0;RU"));
 }
 
+// A begin "1" (the introductory phase at a college) that the file has not
+// yet turned into "10" counts the same: a new language with six hours.
+TEST(WbkFremdsprachen, BeginOneIsTheIntroductoryPhase)
+{
+    TPlan plan = Abendgymnasium();
+    plan.Setze("S", "S S S S M M", 0, "1");
+    const auto lauf = WbkPruefen(plan, 1);
+    EXPECT_EQ(lauf->Pruefer->FachSuchen(QStringLiteral("S"))->BeginnJahrgang, QStringLiteral("10"));
+    EXPECT_EQ(lauf->Pruefer->FaecherFsNeu, QStringLiteral("S"));
+    EXPECT_EQ(lauf->Pruefer->Semesterwerte[1].Stunden, 26.0);
+}
+
 // The messages carry the texts and groups of the college catalog.
 TEST(WbkEinfuehrungsphaseTexte, ComeFromTheCollegeCatalog)
 {

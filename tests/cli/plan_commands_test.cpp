@@ -30,11 +30,12 @@ protected:
     // The stored course types of a subject as "E1,E2,Q1,Q2,Q3,Q4".
     QString plan(const QString& fach)
     {
-        return ReadScalar(path, QStringLiteral("select ifnull(Kursart_E1,'')||','||ifnull(Kursart_E2,'')||','||"
-                                               "ifnull(Kursart_Q1,'')||','||ifnull(Kursart_Q2,'')||','||"
-                                               "ifnull(Kursart_Q3,'')||','||ifnull(Kursart_Q4,'') from "
-                                               "ABP_SchuelerFaecher where FachKrz='%1'")
-                                    .arg(fach))
+        return ReadScalar(path,
+                          QStringLiteral("select ifnull(Kursart_E1,'')||','||ifnull(Kursart_E2,'')||','||"
+                                         "ifnull(Kursart_Q1,'')||','||ifnull(Kursart_Q2,'')||','||"
+                                         "ifnull(Kursart_Q3,'')||','||ifnull(Kursart_Q4,'') from "
+                                         "ABP_SchuelerFaecher where FachKrz='%1'")
+                              .arg(fach))
             .toString();
     }
 
@@ -84,15 +85,16 @@ TEST_F(PlanCommands, ShowPrintsThePlanWithTheModelsFlags)
     const CliResult text = RunCli({QStringLiteral("show"), path});
     ASSERT_EQ(text.exitCode, 0);
     EXPECT_TRUE(text.out.startsWith(QStringLiteral("Fach\tBezeichnung\tSF\tBJ\tEF.1")));
-    EXPECT_TRUE(text.out.contains(QStringLiteral("BI\tBiologie\t.\t.\t.\t.\t.\t.\t.\t.\t.\t#FCCCA5\t. . . G . . G\tG/G")))
+    EXPECT_TRUE(
+        text.out.contains(QStringLiteral("BI\tBiologie\t.\t.\t.\t.\t.\t.\t.\t.\t.\t#FCCCA5\t. . . G . . G\tG/G")))
         << text.out.toStdString();
 }
 
 TEST_F(PlanCommands, ClickCarriesTheChangeStoresItAndPrintsTheCheck)
 {
     sql(QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1='S', Kursart_E2='S' where FachKrz='M'"));
-    const CliResult r = RunCli({QStringLiteral("click"), path, QStringLiteral("M"), QStringLiteral("Q1"),
-                                QStringLiteral("--json")});
+    const CliResult r =
+        RunCli({QStringLiteral("click"), path, QStringLiteral("M"), QStringLiteral("Q1"), QStringLiteral("--json")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject o = json(r);
     const QJsonObject m = row(o, QStringLiteral("M"));
@@ -102,11 +104,14 @@ TEST_F(PlanCommands, ClickCarriesTheChangeStoresItAndPrintsTheCheck)
     // The check ran for the phase the window selects, after the change.
     const QJsonObject check = o[QStringLiteral("check")].toObject();
     EXPECT_EQ(check[QStringLiteral("phase")].toString(), QStringLiteral("G"));
-    EXPECT_EQ(check[QStringLiteral("counts")][QStringLiteral("kurse")].toArray().at(2)[QStringLiteral("text")].toString(),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        check[QStringLiteral("counts")][QStringLiteral("kurse")].toArray().at(2)[QStringLiteral("text")].toString(),
+        QStringLiteral("1"));
     EXPECT_FALSE(check[QStringLiteral("messages")].toArray().isEmpty());
-    const QString stamp = ReadScalar(path, QStringLiteral("select Zeitstempel from ABP_Schueler where ID=1")).toString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(stamp).hasMatch())
+    const QString stamp =
+        ReadScalar(path, QStringLiteral("select Zeitstempel from ABP_Schueler where ID=1")).toString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")).match(stamp).hasMatch())
         << stamp.toStdString();
 
     // Text output: the plan, then the check's heading and lists.
@@ -119,16 +124,19 @@ TEST_F(PlanCommands, ClickCarriesTheChangeStoresItAndPrintsTheCheck)
 TEST_F(PlanCommands, RefusedGesturesChangeNothingAndSucceed)
 {
     sql(QStringLiteral("update ABP_Faecher set Q2='N' where FachKrz='BI'"));
-    sql(QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1='S', Kursart_Q2='M', AbiturFach=3 where FachKrz='BI'"));
-    for (const QStringList& args : {QStringList{QStringLiteral("click"), path, QStringLiteral("BI"), QStringLiteral("Q2")},
-                                    QStringList{QStringLiteral("clear-cell"), path, QStringLiteral("BI"), QStringLiteral("Q2")},
-                                    QStringList{QStringLiteral("clear-cell"), path, QStringLiteral("BI"), QStringLiteral("AF")}}) {
+    sql(QStringLiteral(
+        "update ABP_SchuelerFaecher set Kursart_E1='S', Kursart_Q2='M', AbiturFach=3 where FachKrz='BI'"));
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("click"), path, QStringLiteral("BI"), QStringLiteral("Q2")},
+          QStringList{QStringLiteral("clear-cell"), path, QStringLiteral("BI"), QStringLiteral("Q2")},
+          QStringList{QStringLiteral("clear-cell"), path, QStringLiteral("BI"), QStringLiteral("AF")}}) {
         const CliResult r = RunCli(args + QStringList{QStringLiteral("--json")});
         EXPECT_EQ(r.exitCode, 0) << args.join(QLatin1Char(' ')).toStdString() << r.err.toStdString();
         EXPECT_EQ(kursarten(row(json(r), QStringLiteral("BI"))), QStringLiteral("S,,,M,,"));
     }
     EXPECT_EQ(plan(QStringLiteral("BI")), QStringLiteral("S,,,M,,"));
-    EXPECT_EQ(ReadScalar(path, QStringLiteral("select AbiturFach from ABP_SchuelerFaecher where FachKrz='BI'")).toInt(), 3);
+    EXPECT_EQ(ReadScalar(path, QStringLiteral("select AbiturFach from ABP_SchuelerFaecher where FachKrz='BI'")).toInt(),
+              3);
     EXPECT_TRUE(ReadScalar(path, QStringLiteral("select Zeitstempel from ABP_Schueler where ID=1")).isNull());
 }
 
@@ -141,7 +149,8 @@ TEST_F(PlanCommands, UnknownSubjectSlotOrSemesterIsAUsageError)
         {{QStringLiteral("click"), path, QStringLiteral("XY"), QStringLiteral("Q1")}, "Das Fach \"XY\""},
         {{QStringLiteral("click"), path, QStringLiteral("BI"), QStringLiteral("Q9")}, "Unbekannte Spalte \"Q9\""},
         {{QStringLiteral("clear-cell"), path, QStringLiteral("BI")}, "Aufruf: mivo-cli clear-cell"},
-        {{QStringLiteral("copy-forward"), path, QStringLiteral("E1"), QStringLiteral("AF")}, "Unbekanntes Halbjahr \"AF\""},
+        {{QStringLiteral("copy-forward"), path, QStringLiteral("E1"), QStringLiteral("AF")},
+         "Unbekanntes Halbjahr \"AF\""},
         {{QStringLiteral("clear"), path}, "Aufruf: mivo-cli clear"},
         {{QStringLiteral("clear"), path, QStringLiteral("--from"), QStringLiteral("Q2")}, "Aufruf: mivo-cli clear"},
     };
@@ -156,8 +165,8 @@ TEST_F(PlanCommands, ClearCellIsTheDeleteKey)
 {
     sql(QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1='S', Kursart_E2='S', Kursart_Q1='LK', "
                        "Kursart_Q2='LK', Kursart_Q3='LK', Kursart_Q4='LK', AbiturFach=2 where FachKrz='BI'"));
-    const CliResult r = RunCli({QStringLiteral("clear-cell"), path, QStringLiteral("BI"), QStringLiteral("Q3"),
-                                QStringLiteral("--json")});
+    const CliResult r = RunCli(
+        {QStringLiteral("clear-cell"), path, QStringLiteral("BI"), QStringLiteral("Q3"), QStringLiteral("--json")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(plan(QStringLiteral("BI")), QStringLiteral("S,S,,,,"));
     const QJsonObject o = json(r);
@@ -168,19 +177,20 @@ TEST_F(PlanCommands, ClearCellIsTheDeleteKey)
 TEST_F(PlanCommands, CopyForwardAsTheButtonsAndTheRangeDialog)
 {
     sql(QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1='S' where FachKrz in ('BI', 'D')"));
-    const CliResult falsch = RunCli({QStringLiteral("copy-forward"), path, QStringLiteral("Q1.2"), QStringLiteral("EF.2")});
+    const CliResult falsch =
+        RunCli({QStringLiteral("copy-forward"), path, QStringLiteral("Q1.2"), QStringLiteral("EF.2")});
     EXPECT_NE(falsch.exitCode, 0);
     EXPECT_EQ(falsch.err.trimmed(), QStringLiteral("Falsche Angaben"));
     EXPECT_EQ(plan(QStringLiteral("BI")), QStringLiteral("S,,,,,"));
 
-    const CliResult ef = RunCli({QStringLiteral("copy-forward"), path, QStringLiteral("E1"), QStringLiteral("E2"),
-                                 QStringLiteral("--json")});
+    const CliResult ef = RunCli(
+        {QStringLiteral("copy-forward"), path, QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("--json")});
     ASSERT_EQ(ef.exitCode, 0) << ef.err.toStdString();
     EXPECT_EQ(json(ef)[QStringLiteral("check")][QStringLiteral("phase")].toString(), QStringLiteral("E1"));
     EXPECT_EQ(plan(QStringLiteral("BI")), QStringLiteral("S,S,,,,"));
 
-    const CliResult r = RunCli({QStringLiteral("copy-forward"), path, QStringLiteral("E1"), QStringLiteral("Q4"),
-                                QStringLiteral("--json")});
+    const CliResult r = RunCli(
+        {QStringLiteral("copy-forward"), path, QStringLiteral("E1"), QStringLiteral("Q4"), QStringLiteral("--json")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject o = json(r);
     EXPECT_EQ(o[QStringLiteral("check")][QStringLiteral("phase")].toString(), QStringLiteral("G"));
@@ -196,8 +206,8 @@ TEST_F(PlanCommands, ClearFromEF1OrQ11)
     ASSERT_EQ(q.exitCode, 0) << q.err.toStdString();
     EXPECT_EQ(plan(QStringLiteral("BI")), QStringLiteral("S,S,,,,"));
 
-    const CliResult e = RunCli({QStringLiteral("clear"), path, QStringLiteral("--from"), QStringLiteral("E1"),
-                                QStringLiteral("--json")});
+    const CliResult e = RunCli(
+        {QStringLiteral("clear"), path, QStringLiteral("--from"), QStringLiteral("E1"), QStringLiteral("--json")});
     ASSERT_EQ(e.exitCode, 0) << e.err.toStdString();
     EXPECT_EQ(plan(QStringLiteral("BI")), QStringLiteral(",,,,,"));
     EXPECT_EQ(plan(QStringLiteral("D")), QStringLiteral("S,,,,,"));

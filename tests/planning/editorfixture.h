@@ -67,10 +67,7 @@ public:
         return editor->ZelleKlicken(index(fachKrz), feld);
     }
 
-    bool entf(const QString& fachKrz, const QString& feldname)
-    {
-        return editor->ZelleLeeren(index(fachKrz), feldname);
-    }
+    bool entf(const QString& fachKrz, const QString& feldname) { return editor->ZelleLeeren(index(fachKrz), feldname); }
 
     // The stored plan of a subject as "E1,E2,Q1,Q2,Q3,Q4", followed by
     // "|n" when it has an Abitur number; NULL gives an empty item.

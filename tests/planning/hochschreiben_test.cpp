@@ -41,16 +41,15 @@ TEST(Hochschreiben, CopiesFromTheSourceSemester)
          },
          "E", "S,,,,,", "E1", "Q4", "S,S,LK,LK,LK,LK|2", "1"},
         {"history not taken gets the additional course",
-         [](EditorDatei& f) { f.sql(QStringLiteral("update ABP_Schuldaten set ZK_Beginn_GE='Q3'")); }, "GE",
-         ",,,,,", "E1", "Q4", ",,,,ZK,ZK"},
+         [](EditorDatei& f) { f.sql(QStringLiteral("update ABP_Schuldaten set ZK_Beginn_GE='Q3'")); }, "GE", ",,,,,",
+         "E1", "Q4", ",,,,ZK,ZK"},
         {"... not when it begins in Q1.1",
-         [](EditorDatei& f) { f.sql(QStringLiteral("update ABP_Schuldaten set ZK_Beginn_GE='Q1'")); }, "GE",
-         ",,,,,", "E1", "Q4", ",,,,,"},
+         [](EditorDatei& f) { f.sql(QStringLiteral("update ABP_Schuldaten set ZK_Beginn_GE='Q1'")); }, "GE", ",,,,,",
+         "E1", "Q4", ",,,,,"},
         {"... only within the range",
-         [](EditorDatei& f) { f.sql(QStringLiteral("update ABP_Schuldaten set ZK_Beginn_SW='Q3'")); }, "SW",
-         ",,,,,", "E1", "Q3", ",,,,ZK,"},
-        {"Q1.1 to Q1.2 empties the rest and the Abitur number", nichts, "BI", "S,S,S,S,S,M|3", "Q1", "Q2",
-         "S,S,S,S,,"},
+         [](EditorDatei& f) { f.sql(QStringLiteral("update ABP_Schuldaten set ZK_Beginn_SW='Q3'")); }, "SW", ",,,,,",
+         "E1", "Q3", ",,,,ZK,"},
+        {"Q1.1 to Q1.2 empties the rest and the Abitur number", nichts, "BI", "S,S,S,S,S,M|3", "Q1", "Q2", "S,S,S,S,,"},
         {"an advanced course with EF taken gets its number again", nichts, "D", "S,S,LK,LK,LK,LK|2", "Q1", "Q2",
          "S,S,LK,LK,,|1"},
         {"a project course from Q1.1 ends in Q2.1 and Q2.2", nichts, "PXN", ",,M,,,", "Q1", "Q4", ",,,,M,M"},
@@ -88,9 +87,8 @@ TEST(Hochschreiben, RangeDialogRefusesALastSemesterBeforeTheFirst)
         const char* bis;
         bool ok;
     } cases[] = {
-        {"E1", "Q4", true},  {"E1", "E2", true},  {"Q3", "Q4", true},  {"Q1", "Q2", true},
-        {"Q2", "E2", false}, {"E2", "E2", false}, {"Q2", "Q2", false}, {"Q4", "Q4", false},
-        {"E1", "E1", false}, {"", "Q4", false},
+        {"E1", "Q4", true},  {"E1", "E2", true},  {"Q3", "Q4", true},  {"Q1", "Q2", true},  {"Q2", "E2", false},
+        {"E2", "E2", false}, {"Q2", "Q2", false}, {"Q4", "Q4", false}, {"E1", "E1", false}, {"", "Q4", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HochschreibenBereichGueltig(QString::fromLatin1(c.von), QString::fromLatin1(c.bis)), c.ok)

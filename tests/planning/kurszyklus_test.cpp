@@ -28,14 +28,14 @@ TEST(KursZyklus, ClicksStepTheCellAlongItsCycle)
         {"general subject in Q1.2", "GY", nichts, "BI", "Q2", "M,S,,M"},
         {"general subject in EF.1", "GY", nichts, "BI", "E1", "S,M,,S"},
         {"written only in EF.1", "GY",
-         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("E1_S_M"), QStringLiteral("J")); },
-         "BI", "E1", "S,,S"},
+         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("E1_S_M"), QStringLiteral("J")); }, "BI",
+         "E1", "S,,S"},
         {"written only in EF.2 leaves EF.1 alone", "GY",
-         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("E2_S_M"), QStringLiteral("J")); },
-         "BI", "E1", "S,M,,S"},
+         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("E2_S_M"), QStringLiteral("J")); }, "BI",
+         "E1", "S,M,,S"},
         {"written only in EF.2", "GY",
-         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("E2_S_M"), QStringLiteral("J")); },
-         "BI", "E2", "S,,S"},
+         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("E2_S_M"), QStringLiteral("J")); }, "BI",
+         "E2", "S,,S"},
         {"German in EF.1 is always written", "GY", nichts, "D", "E1", "S,S"},
         {"German in Q1.1 starts with LK", "GY", nichts, "D", "Q1", "LK,S,LK"},
         {"German in Q1.2", "GY", nichts, "D", "Q2", "S,S"},
@@ -43,11 +43,11 @@ TEST(KursZyklus, ClicksStepTheCellAlongItsCycle)
         {"German in Q2.1 at a WB school", "WB", nichts, "D", "Q3", "S,M,S"},
         {"German in Q2.1 elsewhere", "GY", nichts, "D", "Q3", "S,S"},
         {"German without advanced course: the last L empties", "GY",
-         [](EditorDatei& f) { f.katalog(QStringLiteral("D"), QStringLiteral("LK_Moegl"), QStringLiteral("N")); },
-         "D", "Q1", ","},
+         [](EditorDatei& f) { f.katalog(QStringLiteral("D"), QStringLiteral("LK_Moegl"), QStringLiteral("N")); }, "D",
+         "Q1", ","},
         {"history without advanced course: the L is skipped", "GY",
-         [](EditorDatei& f) { f.katalog(QStringLiteral("GE"), QStringLiteral("LK_Moegl"), QStringLiteral("N")); },
-         "GE", "Q1", "M,S,,M"},
+         [](EditorDatei& f) { f.katalog(QStringLiteral("GE"), QStringLiteral("LK_Moegl"), QStringLiteral("N")); }, "GE",
+         "Q1", "M,S,,M"},
         {"religion (no advanced course, Abitur possible)", "GY", nichts, "KR", "Q1", "M,S,,M"},
         {"sport (oral only)", "GY", nichts, "SP", "Q1", "M,,M"},
         {"deepening course in EF.1", "GY", nichts, "VM", "E1", "M,,M"},
@@ -70,8 +70,8 @@ TEST(KursZyklus, ClicksStepTheCellAlongItsCycle)
          },
          "F6", "E1", "S,S"},
         {"a semester the school does not offer is locked", "GY",
-         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("Q2"), QStringLiteral("N")); }, "BI",
-         "Q2", ","},
+         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("Q2"), QStringLiteral("N")); }, "BI", "Q2",
+         ","},
         {"history in Q2.1 reaches the additional course", "GY",
          [](EditorDatei& f) { f.sql(QStringLiteral("update ABP_Schuldaten set ZK_Beginn_GE='Q3'")); }, "GE", "Q3",
          "M,S,ZK,,M"},
@@ -88,8 +88,7 @@ TEST(KursZyklus, ClicksStepTheCellAlongItsCycle)
          [](EditorDatei& f) { f.sql(QStringLiteral("update ABP_Schuldaten set ZK_Beginn_GE='N'")); }, "SW", "Q3",
          "M,S,ZK,,M"},
         {"no additional course after a course in Q1.2", "GY",
-         [](EditorDatei& f) { f.kursarten(QStringLiteral("SW"), QStringLiteral(",,,S,,")); }, "SW", "Q4",
-         "M,S,,M"},
+         [](EditorDatei& f) { f.kursarten(QStringLiteral("SW"), QStringLiteral(",,,S,,")); }, "SW", "Q4", "M,S,,M"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,11 +141,20 @@ TEST(KursZyklus, GoingAllTheWayRoundRestoresThePlan)
         const char* slot;
         const char* start;
     } cases[] = {
-        {"BI", "E1", ",,,,,"},          {"BI", "E2", "S,,,,,"},         {"BI", "Q1", "S,S,,,,"},
-        {"BI", "Q1", "S,S,M,M,M,M"},    {"BI", "Q2", "S,S,,,,"},        {"BI", "Q4", "S,S,S,S,S,M"},
-        {"D", "Q1", "S,S,S,S,S,M"},     {"D", "Q4", "S,S,S,S,S,M"}, {"KR", "Q1", "M,M,,,,"},
-        {"SP", "Q3", "M,M,M,M,,"},      {"S0", "Q1", "S,S,,,,"},        {"PXN", "Q1", ",,,,,"},
-        {"BI", "AF", "S,S,LK,LK,LK,LK|2"}, {"BI", "AF", "S,S,S,S,S,S"},
+        {"BI", "E1", ",,,,,"},
+        {"BI", "E2", "S,,,,,"},
+        {"BI", "Q1", "S,S,,,,"},
+        {"BI", "Q1", "S,S,M,M,M,M"},
+        {"BI", "Q2", "S,S,,,,"},
+        {"BI", "Q4", "S,S,S,S,S,M"},
+        {"D", "Q1", "S,S,S,S,S,M"},
+        {"D", "Q4", "S,S,S,S,S,M"},
+        {"KR", "Q1", "M,M,,,,"},
+        {"SP", "Q3", "M,M,M,M,,"},
+        {"S0", "Q1", "S,S,,,,"},
+        {"PXN", "Q1", ",,,,,"},
+        {"BI", "AF", "S,S,LK,LK,LK,LK|2"},
+        {"BI", "AF", "S,S,S,S,S,S"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fach) + " " + c.slot + " from " + c.start);
@@ -203,7 +211,8 @@ TEST(KursZyklus, AbiturColumn)
         }
         EXPECT_EQ(folge.join(QLatin1Char(',')), QString::fromLatin1(c.folge));
         // The check run stores the row; the course types are untouched.
-        EXPECT_EQ(f.plan(fach).section(QLatin1Char('|'), 0, 0), QString::fromLatin1(c.plan).section(QLatin1Char('|'), 0, 0));
+        EXPECT_EQ(f.plan(fach).section(QLatin1Char('|'), 0, 0),
+                  QString::fromLatin1(c.plan).section(QLatin1Char('|'), 0, 0));
         EXPECT_EQ(f.pruefung.laeufe, klicks);
     }
 }
@@ -226,7 +235,8 @@ TEST(KursZyklus, PairRulesNarrowAndLock)
              f.kursarten(QStringLiteral("PH"), QStringLiteral("S,S,LK,LK,LK,LK"));
          },
          "BI", "Q1", "L "},
-        {"the same in Q1.2: only empty", [](EditorDatei& f) {
+        {"the same in Q1.2: only empty",
+         [](EditorDatei& f) {
              f.regel(QStringLiteral("+"), QStringLiteral("BI"), QStringLiteral("PH"), QStringLiteral("LK"),
                      QStringLiteral("LK"), QStringLiteral("Q1Q4"));
              f.kursarten(QStringLiteral("PH"), QStringLiteral("S,S,LK,LK,LK,LK"));
@@ -245,7 +255,8 @@ TEST(KursZyklus, PairRulesNarrowAndLock)
              f.kursarten(QStringLiteral("PH"), QStringLiteral("S,S,S,S,S,S"));
          },
          "BI", "Q1", "L "},
-        {"the same in Q1.2: only empty", [](EditorDatei& f) {
+        {"the same in Q1.2: only empty",
+         [](EditorDatei& f) {
              f.regel(QStringLiteral("-"), QStringLiteral("BI"), QStringLiteral("PH"), QStringLiteral("GK"),
                      QStringLiteral("GK"), QStringLiteral("Q1Q4"));
              f.kursarten(QStringLiteral("PH"), QStringLiteral("S,S,S,S,S,S"));
@@ -311,8 +322,8 @@ TEST(KursZyklus, FilterKeepsAnLOnlyInQ11WhereTheBaseOffersOne)
         const char* ergebnis;
     } cases[] = {
         {"MSL ", 3, "", "", "MSL "}, {"MSL ", 3, "L", "MS", "L "}, {"MSL ", 3, "", "SML", "SML "},
-        {"MS ", 4, "L", "", " "},     {"SL", 3, "MS", "", "MS"},    {"S", 1, "MSL", "", "MS"},
-        {"M ", 4, "", "Z ", "Z "},    {"MS ", 5, "MSL", "", "MS "},
+        {"MS ", 4, "L", "", " "},    {"SL", 3, "MS", "", "MS"},    {"S", 1, "MSL", "", "MS"},
+        {"M ", 4, "", "Z ", "Z "},   {"MS ", 5, "MSL", "", "MS "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KursartFiltern(QString::fromLatin1(c.basis), c.spalte, QString::fromLatin1(c.profil),

@@ -30,22 +30,21 @@ TEST(PlanEditor, ConsequencesOfAClick)
         {"written in Q1.1 runs on, oral in Q2.2", nichts, "BI", ",,M,M,M,M", "Q1", ",,S,S,S,M"},
         {"a new language keeps it written in Q2.2", nichts, "S0", "S,S,,,,", "Q1", "S,S,S,S,S,S"},
         {"oral runs on orally", nichts, "BI", "S,S,,,,", "Q1", "S,S,M,M,M,M"},
-        {"German as advanced course gets Abitur number 1", nichts, "D", "S,S,S,S,S,M", "Q1",
-         "S,S,LK,LK,LK,LK|1"},
+        {"German as advanced course gets Abitur number 1", nichts, "D", "S,S,S,S,S,M", "Q1", "S,S,LK,LK,LK,LK|1"},
         {"... or 2 when 1 was held at the last check", nichts, "D", "S,S,S,S,S,M", "Q1", "S,S,LK,LK,LK,LK|2", "1"},
         {"a natural science may be the first", nichts, "BI", "S,S,S,S,S,M", "Q1", "S,S,LK,LK,LK,LK|1"},
         {"a social science gets 2", nichts, "GE", "S,S,S,S,S,M", "Q1", "S,S,LK,LK,LK,LK|2"},
         {"a continued language may be the first",
-         [](EditorDatei& f) { f.feld(QStringLiteral("E"), QStringLiteral("FS_BeginnJg"), QStringLiteral("5")); },
-         "E", "S,S,S,S,S,M", "Q1", "S,S,LK,LK,LK,LK|1"},
+         [](EditorDatei& f) { f.feld(QStringLiteral("E"), QStringLiteral("FS_BeginnJg"), QStringLiteral("5")); }, "E",
+         "S,S,S,S,S,M", "Q1", "S,S,LK,LK,LK,LK|1"},
         {"no Abitur number without EF.2", nichts, "BI", "S,,S,S,S,M", "Q1", "S,,LK,LK,LK,LK"},
         {"religion taken orally runs to Q1.2 only", nichts, "KR", "M,M,,,S,S", "Q1", "M,M,M,M,S,S"},
         {"Q2.1 locked (not offered) keeps its value",
          [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("Q3"), QStringLiteral("N")); }, "BI",
          ",,M,M,M,M", "Q1", ",,S,S,M,M"},
         {"Q2.1 with an empty offered flag is cleared",
-         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("Q3"), QString()); }, "BI",
-         ",,M,M,M,M", "Q1", ",,S,S,,M"},
+         [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("Q3"), QString()); }, "BI", ",,M,M,M,M",
+         "Q1", ",,S,S,,M"},
         {"Q2.2 not offered is cleared",
          [](EditorDatei& f) { f.katalog(QStringLiteral("BI"), QStringLiteral("Q4"), QStringLiteral("N")); }, "BI",
          ",,M,M,M,M", "Q1", ",,S,S,S,"},
@@ -55,18 +54,15 @@ TEST(PlanEditor, ConsequencesOfAClick)
              f.kursarten(QStringLiteral("PH"), QStringLiteral(",,,S,,"));
          },
          "KR", ",,M,M,M,M", "Q1", ",,S,M,S,M"},
-        {"emptying Q1.1 empties the qualification phase", nichts, "BI", "S,S,LK,LK,LK,LK|1", "Q1",
-         "S,S,,,,"},
+        {"emptying Q1.1 empties the qualification phase", nichts, "BI", "S,S,LK,LK,LK,LK|1", "Q1", "S,S,,,,"},
         {"a project course covers Q1.1 and Q1.2", nichts, "PXN", ",,,,,", "Q1", ",,M,M,,"},
         {"... then Q2.1 moves it to Q2.1 and Q2.2", nichts, "PXN", ",,,,,", "Q1,Q3", ",,,,M,M"},
         {"a project course chosen in Q1.2", nichts, "PXN", ",,M,,,M", "Q2", ",,,M,M,"},
         {"a project course chosen in Q2.2 drops Q1.2", nichts, "PXN", ",,,M,M,", "Q4", ",,,,M,M"},
         {"a deepening course carries nothing", nichts, "VM", "M,M,,M,,", "Q1", "M,M,M,M,,"},
-        {"Q2.2 from oral to written keeps the Abitur number", nichts, "BI", "S,S,S,S,S,M|3", "Q4",
-         "S,S,S,S,S,S|3"},
+        {"Q2.2 from oral to written keeps the Abitur number", nichts, "BI", "S,S,S,S,S,M|3", "Q4", "S,S,S,S,S,S|3"},
         {"emptying Q2.2 removes it", nichts, "BI", "S,S,S,S,S,S|3", "Q4", "S,S,S,S,S,"},
-        {"emptying Q2.2 removes LK from the other semesters", nichts, "BI", "S,S,LK,LK,S,S", "Q4",
-         "S,S,,,S,"},
+        {"emptying Q2.2 removes LK from the other semesters", nichts, "BI", "S,S,LK,LK,S,S", "Q4", "S,S,,,S,"},
         {"changing Q1.2 removes the Abitur number", nichts, "BI", "S,S,S,S,S,M|4", "Q2", "S,S,S,,S,M"},
         {"the additional course fills Q2.1 and Q2.2", nichts, "GE", "S,S,,,S,", "Q3", "S,S,,,ZK,ZK"},
     };
@@ -161,8 +157,8 @@ TEST(PlanEditor, BeforeStoreNormalises)
         {"begin year \"kein Eintrag\" clears the year only", "F6",
          [](EditorDatei& e) { e.feld(QStringLiteral("F6"), QStringLiteral("Sprachenfolge"), QStringLiteral("2")); },
          PlanFeld::FSBeginnJg, "-", "Sprachenfolge,FS_BeginnJg", "2,6"},
-        {"a lower-secondary language takes its begin year from its code", "F6", nichts, PlanFeld::Sprachenfolge,
-         "2", "Sprachenfolge,FS_BeginnJg", "2,6"},
+        {"a lower-secondary language takes its begin year from its code", "F6", nichts, PlanFeld::Sprachenfolge, "2",
+         "Sprachenfolge,FS_BeginnJg", "2,6"},
         {"a language begun in year 12 keeps no course", "F6",
          [](EditorDatei& e) { e.planSetzen(QStringLiteral("F6"), QStringLiteral("S,S,S,S,S,M|3")); },
          PlanFeld::FSBeginnJg, "12", "Kursart_E1,Kursart_Q4,AbiturFach,FS_BeginnJg", "NULL,NULL,NULL,12"},
@@ -231,8 +227,12 @@ TEST(PlanEditor, DeleteKey)
     EXPECT_TRUE(f.entf(QStringLiteral("BI"), QStringLiteral("Kursart_Q2")));
     EXPECT_EQ(f.plan(QStringLiteral("BI")), QStringLiteral("S,S,,,,"));
     EXPECT_EQ(f.pruefung.laeufe, 1);
+    // Every stored change of the plan is stamped, not only clicks.
+    EXPECT_EQ(f.dm.conABP().scalar(QStringLiteral("select Zeitstempel from ABP_Schueler where ID=1")).toString(),
+              QStringLiteral("2024-03-05 14:07:09"));
     // Backspace counts as Delete, also on German's EF.1 (keys bypass cycles).
-    EXPECT_TRUE(ed.TasteUnten(f.index(QStringLiteral("D")), QStringLiteral("Kursart_E1"), taste::Ruecktaste).gespeichert);
+    EXPECT_TRUE(
+        ed.TasteUnten(f.index(QStringLiteral("D")), QStringLiteral("Kursart_E1"), taste::Ruecktaste).gespeichert);
     EXPECT_EQ(f.plan(QStringLiteral("D")), QStringLiteral(",S,S,S,S,M"));
     EXPECT_EQ(f.pruefung.laeufe, 2);
 
@@ -259,7 +259,8 @@ TEST(PlanEditor, DeleteKey)
     // The begin year can be cleared also while it is locked (as it is for
     // every subject that is no language).
     ASSERT_TRUE(f.zeile(QStringLiteral("BI")).BeginnJgGesperrt);
-    EXPECT_TRUE(ed.TasteUnten(f.index(QStringLiteral("BI")), QStringLiteral("FS_BeginnJgLookup"), taste::Entf).gespeichert);
+    EXPECT_TRUE(
+        ed.TasteUnten(f.index(QStringLiteral("BI")), QStringLiteral("FS_BeginnJgLookup"), taste::Entf).gespeichert);
     EXPECT_TRUE(f.wert(QStringLiteral("BI"), QStringLiteral("FS_BeginnJg")).isNull());
     // The language order cannot, while it is locked.
     EXPECT_FALSE(f.entf(QStringLiteral("BI"), QStringLiteral("Sprachenfolge")));
@@ -324,8 +325,44 @@ TEST(PlanEditor, ResetColumn)
     EXPECT_TRUE(f.editor->ZeileZuruecksetzenFragen(f.index(QStringLiteral("BI"))));
     EXPECT_EQ(f.plan(QStringLiteral("BI")), QStringLiteral(",,,,,"));
     ASSERT_EQ(f.dialogs.texts(QStringLiteral("confirm")).size(), 3u);
-    EXPECT_EQ(f.dialogs.texts(QStringLiteral("confirm"))[0], QStringLiteral("Kursbelegungen für \"Deutsch\" entfernen?"));
+    EXPECT_EQ(f.dialogs.texts(QStringLiteral("confirm"))[0],
+              QStringLiteral("Kursbelegungen für \"Deutsch\" entfernen?"));
     EXPECT_EQ(f.pruefung.laeufe, 2);
+}
+
+TEST(PlanEditor, AutomaticDatesFollowAChangeWhenSwitchedOn)
+{
+    struct Case {
+        bool auto_;
+        int faecherEPhase;
+        const char* vorher;
+        const char* nachher;
+    } cases[] = {
+        {false, 10, "2024-01-02", "2024-01-02"},
+        {true, 10, "2024-01-02", "2024-03-05"},
+        {true, 10, nullptr, "2024-03-05"},
+        // Without subjects of the introductory phase there is no counseling date.
+        {true, 2, "2024-01-02", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.auto_ << " " << c.faecherEPhase << " " << (c.vorher ? c.vorher : "NULL"));
+        EditorDatei f;
+        f.sql(QStringLiteral("update ABP_Schueler set DatumBeratung=?, DatumRuecklauf=?"),
+              {c.vorher ? QVariant(QString::fromLatin1(c.vorher)) : QVariant(),
+               c.vorher ? QVariant(QString::fromLatin1(c.vorher)) : QVariant()});
+        f.start();
+        f.editor->zeilen().AutoBeratungsDatum = c.auto_;
+        f.editor->zeilen().AutoRuecklaufDatum = c.auto_;
+        f.editor->zeilen().Heute = [] { return QDate(2024, 3, 5); };
+        f.pruefung.faecherEPhase = c.faecherEPhase;
+        EXPECT_TRUE(f.klick(QStringLiteral("BI"), QStringLiteral("E1")));
+        for (const char* spalte : {"DatumBeratung", "DatumRuecklauf"}) {
+            const QVariant v = f.dm.conABP().scalar(
+                QStringLiteral("select %1 from ABP_Schueler where ID=1").arg(QLatin1String(spalte)));
+            EXPECT_EQ(v.isNull() ? QString() : v.toString(), c.nachher ? QString::fromLatin1(c.nachher) : QString())
+                << spalte;
+        }
+    }
 }
 
 TEST(PlanEditor, RowOfASubjectDeletedFromTheCatalog)
@@ -371,7 +408,9 @@ TEST(PlanEditor, ClickRunsTheRealCheckAndItsResultsFeedTheNextClick)
     EXPECT_EQ(pruefung.LetztesErgebnis()->PhasenBuchstabe, QStringLiteral("G"));
     EXPECT_EQ(pruefung.AbiturfachNummern(), QStringLiteral("12"));
     const int gespeichert =
-        f.dm.conABP().scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=1")).toInt();
+        f.dm.conABP()
+            .scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=1"))
+            .toInt();
     EXPECT_EQ(gespeichert, static_cast<int>(pruefung.LetztesErgebnis()->Meldungen.size()));
 }
 
