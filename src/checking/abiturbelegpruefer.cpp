@@ -61,11 +61,16 @@ QString BeginnJahrgangVon(const QString& fsBeginnJg, const QString& statistikKrz
 // a language begun in the introductory phase (a stored "1" becomes "10"
 // when the file is opened, a statistics code ending in "0" gives "10"), so
 // such a language is a new one with the obligations of a new language.
-bool BegonnenInSekI(const QString& beginn, const QString& jgEF, bool wbk)
+// A language begun in lower secondary school. The begin grades "10" and
+// "11" stand for the introductory phase at every school (the pick list shows
+// "10" as "EF", a statistics code ending in "0" or "1" names a language begun
+// there): such a language is new, also where the introductory phase is
+// counted as grade 11.
+bool BegonnenInSekI(const QString& beginn, const QString& jgEF)
 {
     if (beginn.isEmpty() || beginn < QLatin1String("05") || beginn >= jgEF)
         return false;
-    return !(wbk && IstEines(beginn, {"10", "11"}));
+    return !IstEines(beginn, {"10", "11"});
 }
 
 bool IstBelegt(const QString& kursart)
@@ -395,7 +400,7 @@ void TAbiturBelegPruefer::FaecherEinordnen()
         if (gruppe == QLatin1String("D")) {
             hinzu(FaecherD);
         } else if (gruppe == QLatin1String("FS")) {
-            if (BegonnenInSekI(z.BeginnJahrgang, jgEF, wbk))
+            if (BegonnenInSekI(z.BeginnJahrgang, jgEF))
                 hinzu(FaecherFsSI);
             else
                 hinzu(FaecherFsNeu);

@@ -264,12 +264,12 @@ TEST(FaecherEinordnen, GOStListen)
     EXPECT_EQ(p->FaecherQGK, "D;S0;LI;GE;BI;KR;SP;PX;CH");
     EXPECT_EQ(p->FsAnfangsbuchstaben, "E;F;S;I;R");
 
-    // Under G9 the introductory phase is grade 11: a language begun in grade
-    // 10 was begun in lower secondary school.
+    // Under G9 the introductory phase counts as grade 11, but a language
+    // begun there ("10", shown as "EF") is still new.
     p->SetzePruefOrdnung(G9);
     p->FaecherEinordnen();
-    EXPECT_EQ(p->FaecherFsSI, "E;F9;S0;I");
-    EXPECT_EQ(p->FaecherFsNeu, "R");
+    EXPECT_EQ(p->FaecherFsSI, "E;F9");
+    EXPECT_EQ(p->FaecherFsNeu, "S0;I;R");
 
     // A second run builds the lists anew.
     p->Zuruecksetzen();

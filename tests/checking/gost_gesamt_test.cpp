@@ -148,11 +148,9 @@ std::vector<TFall> Faelle()
         {"FremdspracheInEF2Muendlich", GymnasiumG9, [](TPlan& p) { p.Setze("F", "S M M M M M"); },
          Liste({"FS_12"})},
 
-        // Spanish begun in grade 10: under G9 a language of lower secondary
-        // school (then no new language is written throughout and Spanish must
-        // be oral in Q2.2), under G8 a new language.
-        {"G9SpanischAb10", GesamtschuleG9, [](TPlan& p) { p.Setze("S", "S S S S S S", 0, "10"); },
-         Liste({"FS_14", "ABI_16"})},
+        // Spanish begun in the introductory phase ("10", shown as "EF") is a
+        // new language under G9 as under G8, though G9 counts EF as grade 11.
+        {"G9SpanischAb10", GesamtschuleG9, [](TPlan& p) { p.Setze("S", "S S S S S S", 0, "10"); }, {}},
         {"G8SpanischAb10", GesamtschuleG8, [](TPlan& p) { p.Setze("S", "S S S S S S", 0, "10"); }, {}},
 
         // ---- Latinum -----------------------------------------------------------
