@@ -76,7 +76,7 @@ namespace {
 // Options that take no value.
 bool isFlag(const QString& name)
 {
-    return name == QLatin1String("--json");
+    return name == QLatin1String("--json") || name == QLatin1String("--all-students");
 }
 
 const char* const kUsage =

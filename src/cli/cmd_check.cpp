@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "cli/session.h"
 #include "checking/pruefungslauf.h"
+#include "store/database.h"
 
 #include <QJsonArray>
 
@@ -80,31 +81,75 @@ void printCheck(const TPruefErgebnis& e)
 
 namespace {
 
-int cmdCheck(const Args& args)
+// The phase of --phase, checked against the school form's choices; the
+// default phase when none is given; nothing (after a message) when the
+// school does not offer it.
+std::optional<QString> gewaehltePhase(const Args& args, const Session& s)
 {
-    Session s;
-    if (const int rc = openStudent(args, s))
-        return rc;
-    QString phase = s.phase;
-    if (const auto wanted = args.option(QStringLiteral("--phase"))) {
-        const QStringList allowed = s.file.schulformKrz == QLatin1String("WB")
-            ? QStringList{QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("G")}
-            : QStringList{QStringLiteral("E1"), QStringLiteral("G")};
-        if (!allowed.contains(*wanted)) {
-            printErr(QStringLiteral("Die Prüfphase \"%1\" gibt es an dieser Schule nicht (möglich: %2).")
-                         .arg(*wanted, allowed.join(QStringLiteral(", "))));
-            return 2;
-        }
-        phase = *wanted;
+    const auto wanted = args.option(QStringLiteral("--phase"));
+    if (!wanted)
+        return s.phase;
+    const QStringList allowed = s.file.schulformKrz == QLatin1String("WB")
+        ? QStringList{QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("G")}
+        : QStringList{QStringLiteral("E1"), QStringLiteral("G")};
+    if (!allowed.contains(*wanted)) {
+        printErr(QStringLiteral("Die Prüfphase \"%1\" gibt es an dieser Schule nicht (möglich: %2).")
+                     .arg(*wanted, allowed.join(QStringLiteral(", "))));
+        return std::nullopt;
     }
-    const TPruefErgebnis e = s.check(phase);
+    return *wanted;
+}
+
+void ausgeben(const Args& args, Session& s, const TPruefErgebnis& e, const QString& phase)
+{
     if (args.has(QStringLiteral("--json"))) {
         QJsonObject o = checkJson(e, phase);
         o[QStringLiteral("student")] = studentJson(s);
         printJson(o);
     } else {
+        const StudentChoice& st = s.student;
+        if (args.has(QStringLiteral("--all-students")))
+            printOut(QStringLiteral("== %1, %2 (%3), ID %4").arg(st.name, st.vorname, st.klasse, QString::number(st.id)));
         printCheck(e);
     }
+}
+
+// Every student of a class file in one run, without reducing the file: one
+// JSON object (or one block of text) per student, in name order.
+int checkAll(const Args& args)
+{
+    Session s;
+    if (const int rc = openFile(args, s))
+        return rc;
+    if (args.has(QStringLiteral("--phase")) && !gewaehltePhase(args, s))
+        return 2;
+    // The whole class lands with one commit instead of one per student.
+    Transaction tx(s.dm->conABP());
+    for (const StudentChoice& student : s.file.students) {
+        loadStudent(s, student);
+        const std::optional<QString> phase = gewaehltePhase(args, s);
+        if (!phase)
+            return 2;
+        const TPruefErgebnis e = *phase == s.phase ? *s.lastCheck : s.check(*phase);
+        ausgeben(args, s, e, *phase);
+    }
+    tx.commit();
+    return 0;
+}
+
+int cmdCheck(const Args& args)
+{
+    if (args.has(QStringLiteral("--all-students")))
+        return checkAll(args);
+    Session s;
+    if (const int rc = openStudent(args, s))
+        return rc;
+    const std::optional<QString> phase = gewaehltePhase(args, s);
+    if (!phase)
+        return 2;
+    // The loading ran the check of the default phase already.
+    const TPruefErgebnis e = *phase == s.phase ? *s.lastCheck : s.check(*phase);
+    ausgeben(args, s, e, *phase);
     return 0;
 }
 

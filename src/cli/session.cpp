@@ -6,7 +6,7 @@
 
 namespace mivo::cli {
 
-int openStudent(const Args& args, Session& session, bool prepare)
+int openFile(const Args& args, Session& session)
 {
     if (args.positional.isEmpty()) {
         printErr(QStringLiteral("Es wurde keine Datei angegeben."));
@@ -14,6 +14,25 @@ int openStudent(const Args& args, Session& session, bool prepare)
     }
     if (!OpenCounselingFile(*session.dm, args.positional.front(), session.file))
         return 1;
+    // The school's lists: the catalog of its form.
+    session.messenger.KatalogLaden(session.file.schulformKrz);
+    return 0;
+}
+
+void loadStudent(Session& session, const StudentChoice& student)
+{
+    session.student = student;
+    PrepareStudent(*session.dm, student.id);
+    session.plan = std::make_unique<PlanModel>(*session.dm);
+    session.plan->PlanLaden(student.id);
+    session.phase = session.dm->DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : session.dm->DefaultPruefPhase;
+    session.check(session.phase);
+}
+
+int openStudent(const Args& args, Session& session, bool prepare)
+{
+    if (const int rc = openFile(args, session))
+        return rc;
     const auto& students = session.file.students;
     if (students.empty()) {
         printErr(QStringLiteral("Die Datei \"%1\" enthält keine Schülerdaten.").arg(session.file.path));
@@ -36,15 +55,8 @@ int openStudent(const Args& args, Session& session, bool prepare)
                      .arg(students.size()));
         return 1;
     }
-    // The school's lists: the catalog of its form.
-    session.messenger.KatalogLaden(session.file.schulformKrz);
-    if (!prepare)
-        return 0;
-    PrepareStudent(*session.dm, session.student.id);
-    session.plan = std::make_unique<PlanModel>(*session.dm);
-    session.plan->PlanLaden(session.student.id);
-    session.phase = session.dm->DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : session.dm->DefaultPruefPhase;
-    session.check(session.phase);
+    if (prepare)
+        loadStudent(session, session.student);
     return 0;
 }
 

@@ -42,6 +42,11 @@ void printCheck(const TPruefErgebnis& e);
 // does, up to and including the first check run for the default phase.
 // Returns the exit code; 0 = opened.
 int openStudent(const Args& args, Session& session, bool prepare = true);
+// Opens FILE (the first positional argument) without picking a student.
+int openFile(const Args& args, Session& session);
+// Loads one student of the open file as the window does, up to and
+// including the first check run for the default phase.
+void loadStudent(Session& session, const StudentChoice& student);
 
 // The JSON object of a student as every command prints it.
 QJsonObject studentJson(Session& session);
