@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/mainwindow.h"
 #include "app/mivoapplication.h"
+#include "app/planbearbeitung.h"
 #include "app/qtuserdialogs.h"
 #include "app/splashwindow.h"
 #include "store/datamodule.h"
@@ -37,6 +38,9 @@ int main(int argc, char** argv)
     mivo::QtUserDialogs dialogs;
     mivo::TDM dm(dialogs);
     mivo::TFrm_AbiBeratung window(dm, dialogs);
+    // The plan grid and its editing; loading a student loads the plan and
+    // selects the default check phase it gives.
+    mivo::TPlanBearbeitung planBearbeitung(window);
     window.setSplash(splash);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)

@@ -7,6 +7,7 @@
 #include "app/closeupcombobox.h"
 #include "app/fehlerliste.h"
 #include "app/panellayout.h"
+#include "app/plangridview.h"
 #include "app/splashwindow.h"
 #include "checking/messenger.h"
 #include "checking/pruefungslauf.h"
@@ -133,10 +134,8 @@ void TFrm_AbiBeratung::panelsAufbauen()
     auto* gridLayout = new QHBoxLayout(pnlGrid_);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
-    grdSF_ = new QTableView(pnlGrid_);
-    grdSF_->setObjectName(QStringLiteral("grdSF"));
+    grdSF_ = new TPlanGrid(pnlGrid_);
     grdSF_->setFixedWidth(panels::kGridBreite);
-    grdSF_->verticalHeader()->setDefaultSectionSize(panels::kZeilenHoehe);
     gridLayout->addWidget(grdSF_);
     pnlMsg_ = meldungenAufbauen();
     gridLayout->addWidget(pnlMsg_, 1);
@@ -410,7 +409,6 @@ QWidget* TFrm_AbiBeratung::footerAufbauen()
     rechts->addWidget(chbxNoReadOnly_, 1, 5);
     oben->addLayout(rechts, 1);
 
-    f->addStretch(1);
     Memo_ = new QPlainTextEdit(footer);
     Memo_->setObjectName(QStringLiteral("Memo"));
     Memo_->setReadOnly(true);
@@ -479,17 +477,18 @@ void TFrm_AbiBeratung::dateiSchliessen()
     dm_.CloseAndCompact();
 }
 
-int TFrm_AbiBeratung::planZeilen() const
-{
-    return planModel_ ? planModel_->rowCount() : planZeilenOhneModell_;
-}
-
 void TFrm_AbiBeratung::ArrangePanels()
 {
     if (!studentGeladen_)
         return;
+    // The footer keeps the height of its controls (at least its minimum);
+    // the plan grid and the result lists take the rest, and scroll when the
+    // plan has more rows than fit. Only a window too low for the main
+    // panel's minimum squeezes the footer.
     const int client = spltBtm_->height();
-    const int h = panels::FooterHoehe(client, planZeilen());
+    int h = std::max(panels::kFooterMinHoehe, pnlFooter_->sizeHint().height());
+    if (client < h + panels::kMainMinHoehe + panels::kSplitterHoehe)
+        h = panels::FooterMaxHoehe(client);
     spltBtm_->setSizes({client - spltBtm_->handleWidth() - h, h});
     MeldungsPanelsAnordnen();
 }

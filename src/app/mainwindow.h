@@ -8,6 +8,7 @@
 #include "store/studentfile.h"
 #include "store/userdialogs.h"
 
+#include <QAbstractItemModel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -70,8 +70,7 @@ public:
 
     // ---- The plan grid
     QTableView* planGrid() const { return grdSF_; }
-    // The model of the plan grid (not owned). The window counts its rows
-    // when it shares its height.
+    // The model of the plan grid (not owned).
     void setPlanModel(QAbstractItemModel* model);
     QAbstractItemModel* planModel() const { return planModel_; }
     // Loads the plan of a student into the grid model while the student is
@@ -158,7 +157,6 @@ private:
     // Check run and results.
     void MemoNachPruefung();
     void MeldungsPanelsAnordnen();
-    int planZeilen() const;
 
     TDM& dm_;
     UserDialogs& dialogs_;
@@ -171,7 +169,7 @@ private:
     QString startDatei_;
     std::function<QString()> dateiAuswahl_;
     std::function<void(int)> planLader_;
-    QAbstractItemModel* planModel_ = nullptr;
+    QPointer<QAbstractItemModel> planModel_;
 
     bool shown_ = false;
     bool fileOpened_ = false;
@@ -179,7 +177,6 @@ private:
     bool geschlossen_ = false;
     bool startGeplant_ = false;
     int currentSchuelerID_ = 0;
-    int planZeilenOhneModell_ = 0; // the plan's rows while the grid has no model
     QString pruefOrdnung_;         // of the loaded student
 
     // Panels.

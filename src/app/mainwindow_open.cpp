@@ -164,8 +164,6 @@ void TFrm_AbiBeratung::ShowStudent()
     const ResultSet row = db.query(QStringLiteral("select * from ABP_Schueler where ID=?"), {id});
     auto feld = [&row](const char* name) { return row.empty() ? QString() : row.text(0, QLatin1String(name)); };
     pruefOrdnung_ = feld("PruefOrdnung");
-    planZeilenOhneModell_ =
-        db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where Schueler_ID=?"), {id}).toInt();
 
     ShowStudentArea(true);
 

@@ -140,6 +140,7 @@ int Statement::execute(const QVariantList& params)
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
     }
+    sqlite3_reset(stmt_);
     check(db_, rc);
     return sqlite3_changes(db_);
 }
@@ -159,6 +160,7 @@ ResultSet Statement::query(const QVariantList& params)
             row << columnValue(stmt_, i);
         result.rows.push_back(std::move(row));
     }
+    sqlite3_reset(stmt_);
     check(db_, rc);
     return result;
 }
@@ -232,6 +234,7 @@ void Database::setShare(Share share)
 
 void Database::close()
 {
+    statements_.clear(); // finalised before the connection goes
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -251,20 +254,29 @@ void Database::exec(const QString& sql)
     }
 }
 
-int Database::execute(const QString& sql, const QVariantList& params)
+Statement& Database::prepared(const QString& sql)
 {
     if (!db_)
         throw DbError(SQLITE_MISUSE, QStringLiteral("keine Datei geöffnet"));
-    Statement st(db_, sql);
-    return st.execute(params);
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        // A statement becomes invalid when the structure changes; the
+        // engine prepares it again by itself (prepare_v2).
+        if (statements_.size() > 200)
+            statements_.clear();
+        it = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    }
+    return *it->second;
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    return prepared(sql).execute(params);
 }
 
 ResultSet Database::query(const QString& sql, const QVariantList& params)
 {
-    if (!db_)
-        throw DbError(SQLITE_MISUSE, QStringLiteral("keine Datei geöffnet"));
-    Statement st(db_, sql);
-    return st.query(params);
+    return prepared(sql).query(params);
 }
 
 std::vector<ResultSet> Database::queryAll(const QString& script)

@@ -7,7 +7,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <stdexcept>
 #include <vector>
 
@@ -100,6 +102,11 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
+    // The statements run so far, kept prepared: a check run repeats the
+    // same few statements many times.
+    Statement& prepared(const QString& sql);
+    std::unordered_map<QString, std::unique_ptr<Statement>> statements_;
+
     sqlite3* db_ = nullptr;
     QString path_;
     QString key_;

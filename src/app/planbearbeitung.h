@@ -1,0 +1,77 @@
+// The plan editing of the main window: it loads the student's plan when the
+// window loads a student, shows it in the plan grid, and carries out every
+// gesture of the grid and every button around it through the plan editor of
+// the core. The editor stores each change and starts the window's check
+// run (which shows the result lists, the message line and the counts);
+// afterwards the grid shows exactly the cells that changed. The count boxes
+// follow the grid's semester columns.
+#pragma once
+
+#include "app/fensterpruefung.h"
+#include "app/plangridmodel.h"
+#include "app/plangridview.h"
+#include "planning/planeditor.h"
+#include "planning/planmodel.h"
+
+#include <QObject>
+#include <QString>
+
+namespace mivo {
+
+class TFrm_AbiBeratung;
+
+class TPlanBearbeitung : public QObject, private TPlanGridGesten {
+    Q_OBJECT
+public:
+    // Wires itself into the window: its plan loader, the grid's model and
+    // gestures, the copy-forward, clearing, filter, font and test controls.
+    // Must be destroyed before the window.
+    explicit TPlanBearbeitung(TFrm_AbiBeratung& fenster);
+    ~TPlanBearbeitung() override;
+
+    PlanModel& plan() { return plan_; }
+    TPlanEditor& editor() { return editor_; }
+    TPlanGridModel& gridModel() { return gridModel_; }
+    TPlanGrid& grid() { return *grid_; }
+
+    // ---- The buttons around the grid
+    // "von EF.1 bis Q2.2" ("E1") and "von EF.2 bis Q2.2" ("E2").
+    void HochschreibenKlick(const QString& von);
+    // "von...    bis...": the range dialog, then copying forward.
+    void HochschreibenVonBisKlick();
+    // The two clearing buttons: asks, then clears.
+    void BelegungLoeschenKlick(bool abEF);
+    // "Nur belegte Fächer zeigen".
+    void NurBelegteFaecherZeigen(bool an);
+    // "Schreibschutz deaktivieren".
+    void SchreibschutzDeaktivieren(bool an);
+    // "Schriftgröße verkleinern" / "Schriftgröße erhöhen".
+    void SchriftKnopf(bool groesser);
+    // Puts the count boxes under the semester columns.
+    void ZaehlerPlatzieren();
+
+private:
+    // TPlanGridGesten
+    void Klicken(const QModelIndex& index) override;
+    void Zuruecksetzen(const QModelIndex& index) override;
+    TPlanTaste TasteUnten(const QModelIndex& index, int taste) override;
+    bool TasteGedrueckt(int taste) override;
+    void ZelleVerlassen() override;
+    void BedienungsHinweis() override;
+
+    // Carries out a change and then shows the changed cells, also when the
+    // change fails half-way.
+    template <class F>
+    auto aendern(F&& f);
+    void planLaden(int schuelerId);
+    bool auswahl(int planZeile, const QString& feldname, const QString& code);
+
+    TFrm_AbiBeratung& fenster_;
+    PlanModel plan_;
+    TFensterPruefung pruefung_;
+    TPlanEditor editor_;
+    TPlanGridModel gridModel_;
+    TPlanGrid* grid_;
+};
+
+} // namespace mivo
