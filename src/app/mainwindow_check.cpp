@@ -51,7 +51,6 @@ void TFrm_AbiBeratung::ErgebnisAnzeigen(const TPruefErgebnis& ergebnis)
     anzahlen_->Anzeigen(ergebnis.Anzahlen);
     ergebnis_ = std::make_unique<TPruefErgebnis>(ergebnis);
     MemoNachPruefung();
-    update();
     emit pruefungDurchgefuehrt();
 }
 

@@ -3,6 +3,7 @@
 #include "app/anzahlenanzeige.h"
 #include "app/hochschreibendialog.h"
 #include "app/mainwindow.h"
+#include "app/panellayout.h"
 #include "planning/kursarten.h"
 #include "store/datamodule.h"
 
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace mivo {
@@ -90,6 +92,7 @@ void TPlanBearbeitung::planLaden(int schuelerId)
 {
     plan_.PlanLaden(schuelerId);
     gridModel_.PlanGeladen();
+    BreiteAnpassen();
     if (gridModel_.rowCount() > 0)
         grid_->setCurrentIndex(gridModel_.index(0, 0));
 }
@@ -187,7 +190,16 @@ void TPlanBearbeitung::SchriftKnopf(bool groesser)
     f.setPixelSize(TPlanGrid::Pixel(neu->first));
     filter->setFont(f);
     filter->resize(filter->sizeHint().width(), filter->height());
+    BreiteAnpassen();
     ZaehlerPlatzieren();
+}
+
+void TPlanBearbeitung::BreiteAnpassen()
+{
+    const int breite = std::max(panels::kGridBreite, grid_->BenoetigteBreite());
+    grid_->setFixedWidth(breite);
+    if (TAnzahlenAnzeige* anzahlen = fenster_.anzahlen())
+        anzahlen->setFixedWidth(breite);
 }
 
 void TPlanBearbeitung::ZaehlerPlatzieren()

@@ -49,6 +49,9 @@ public:
     void SchriftKnopf(bool groesser);
     // Puts the count boxes under the semester columns.
     void ZaehlerPlatzieren();
+    // Widens the grid (and the counts under it) so that the subject names
+    // show whole; never narrower than the grid's design width.
+    void BreiteAnpassen();
 
 private:
     // TPlanGridGesten

@@ -7,15 +7,22 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mivo {
 
 QPixmap ResetBild(int groesse)
 {
+    // Drawn once per size: every row shows it.
+    const QString schluessel = QStringLiteral("mivo-reset-%1").arg(groesse);
+    QPixmap fertig;
+    if (QPixmapCache::find(schluessel, &fertig))
+        return fertig;
     // A dark red arrow running back against the clock: "undo this row".
     const qreal dpr = 2.0;
     QPixmap bild(QSize(groesse, groesse) * dpr);
@@ -38,6 +45,8 @@ QPixmap ResetBild(int groesse)
     spitze.closeSubpath();
     p.setPen(Qt::NoPen);
     p.fillPath(spitze, stift.color());
+    p.end();
+    QPixmapCache::insert(schluessel, bild);
     return bild;
 }
 

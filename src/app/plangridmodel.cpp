@@ -113,6 +113,8 @@ QVariant TPlanGridModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (feld == QLatin1String("Reset"))
             return QStringLiteral("Kursbelegungen entfernen");
+        if (feld == QLatin1String("FachBez"))
+            return z.text;
         return {};
     case AuswahlRolle: {
         if (!istSprachspalte(feld))

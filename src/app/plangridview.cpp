@@ -11,7 +11,9 @@
 #include <QProxyStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace mivo {
 
@@ -45,7 +47,10 @@ TPlanGrid::TPlanGrid(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
-    setWordWrap(true);
+    // A row holds one line: a long subject name ends in "…" and shows
+    // whole as the cell's hint.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
     setCornerButtonEnabled(false);
     setMouseTracking(true);
     horizontalHeader()->setMinimumSectionSize(8);
@@ -67,7 +72,7 @@ TPlanGrid::TPlanGrid(QWidget* parent) : QTableView(parent)
 
 int TPlanGrid::Pixel(int punkte)
 {
-    // The screen of the regulation's schools: 96 pixels per inch.
+    // 96 pixels per inch: 9 points are 12 pixels, 8 points 11.
     return static_cast<int>(std::lround(punkte * 96.0 / 72.0));
 }
 
@@ -91,7 +96,9 @@ void TPlanGrid::SchriftSetzen(int zellPunkte, int titelPunkte)
     QFont zellen = font();
     zellen.setPixelSize(Pixel(zellPunkte));
     setFont(zellen);
+    // The titles in a narrow face where the system has one.
     QFont titel = zellen;
+    titel.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     titel.setPixelSize(Pixel(titelPunkte));
     horizontalHeader()->setFont(titel);
     // Rows 120 per cent of a line with its margins: 21 pixels at 9 points.
@@ -112,16 +119,61 @@ void TPlanGrid::SpaltenbreitenSetzen()
 {
     if (!model())
         return;
-    const QFontMetrics fm(font());
-    const int zeichen = fm.averageCharWidth();
-    for (int c = 0; c < model()->columnCount() && c < static_cast<int>(kPlanSpalten.size()); ++c) {
+    // Each column: its width in characters of the cell font, and never
+    // narrower than its title lines; a group never narrower than its title.
+    const QFontMetrics zellen(font());
+    const QFontMetrics titel(horizontalHeader()->font());
+    const int anzahl = std::min(model()->columnCount(), static_cast<int>(kPlanSpalten.size()));
+    std::vector<int> breite(static_cast<std::size_t>(anzahl));
+    for (int c = 0; c < anzahl; ++c) {
+        const PlanSpalteInfo& s = kPlanSpalten[static_cast<std::size_t>(c)];
+        int b = s.breite * zellen.averageCharWidth() + 6;
+        for (const QString& zeile : QString::fromUtf8(s.titel).split(QLatin1Char('~')))
+            b = std::max(b, titel.horizontalAdvance(zeile.trimmed()) + 8);
+        breite[static_cast<std::size_t>(c)] = b;
+    }
+    for (int erste = 1; erste < anzahl;) {
+        const QString gruppe = QString::fromUtf8(kPlanSpalten[static_cast<std::size_t>(erste)].gruppe);
+        int ende = erste + 1;
+        while (ende < anzahl && QString::fromUtf8(kPlanSpalten[static_cast<std::size_t>(ende)].gruppe) == gruppe)
+            ++ende;
+        // The subject group holds the subject name, which takes the rest anyway.
+        const bool mitName = QString::fromUtf8(kPlanSpalten[0].gruppe) == gruppe;
+        if (!gruppe.isEmpty() && !mitName) {
+            int summe = 0;
+            for (int c = erste; c < ende; ++c)
+                summe += breite[static_cast<std::size_t>(c)];
+            const int fehlt = titel.horizontalAdvance(gruppe) + 8 - summe;
+            for (int c = erste; fehlt > 0 && c < ende; ++c)
+                breite[static_cast<std::size_t>(c)] += (fehlt + (ende - erste) - 1) / (ende - erste);
+        }
+        erste = ende;
+    }
+    for (int c = 0; c < anzahl; ++c) {
         if (c == 0) {
+            // The subject name takes what the others leave.
             horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
             continue;
         }
         horizontalHeader()->setSectionResizeMode(c, QHeaderView::Interactive);
-        setColumnWidth(c, kPlanSpalten[static_cast<std::size_t>(c)].breite * zeichen + 6);
+        setColumnWidth(c, breite[static_cast<std::size_t>(c)]);
     }
+}
+
+int TPlanGrid::BenoetigteBreite() const
+{
+    int breite = 2 * frameWidth() + verticalHeader()->width()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (!model())
+        return breite;
+    for (int c = 1; c < model()->columnCount(); ++c)
+        breite += columnWidth(c);
+    const QFontMetrics fm(font());
+    int name = fm.horizontalAdvance(model()->headerData(0, Qt::Horizontal).toString());
+    for (int r = 0; r < model()->rowCount(); ++r)
+        name = std::max(name, fm.horizontalAdvance(model()->index(r, 0).data().toString()));
+    // The cell's margins and the grid line.
+    return breite + name + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
 }
 
 int TPlanGrid::TastenCode(int qtTaste)
@@ -220,6 +272,9 @@ void TPlanGrid::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
+    // The first click of the pair made the cell current.
+    if (const QModelIndex unter = indexAt(event->position().toPoint()); unter.isValid() && unter != currentIndex())
+        setCurrentIndex(unter);
     const QModelIndex index = currentIndex();
     // The reset column acted on the first click already; a language cell
     // has its drop-down.

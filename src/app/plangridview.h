@@ -58,9 +58,14 @@ public:
     // The pixel size of a point size on the screen of this program.
     static int Pixel(int punkte);
 
-    // The column widths from their widths in characters; the subject name
-    // takes what the others leave.
+    // The column widths from their widths in characters, never narrower
+    // than their titles (a group never narrower than its title); the
+    // subject name takes what the others leave.
     void SpaltenbreitenSetzen();
+
+    // The width that shows every column and the longest subject name whole
+    // (with room for the vertical scroll bar).
+    int BenoetigteBreite() const;
 
     // The Windows-style key code of a Qt key (0 for keys without one).
     static int TastenCode(int qtTaste);

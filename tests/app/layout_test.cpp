@@ -55,9 +55,14 @@ TEST(PanelLayout, ShownWindowArrangesFooterAndListsForThePlan)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.w.get()));
     QCoreApplication::processEvents();
 
+    // The footer keeps the height of its controls; the grid and the result
+    // lists take the rest of the window.
     auto* spltBtm = f.child<QSplitter>("spltBtm");
-    const int rows = f.dm.conABP().scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher")).toInt();
-    EXPECT_EQ(f.child<QWidget>("pnlFooter")->height(), panels::FooterHoehe(spltBtm->height(), rows));
+    auto* footer = f.child<QWidget>("pnlFooter");
+    EXPECT_EQ(footer->height(), std::max(panels::kFooterMinHoehe, footer->sizeHint().height()));
+    EXPECT_LE(footer->height(), 120);
+    EXPECT_EQ(f.child<QWidget>("pnlMain")->height(), spltBtm->height() - spltBtm->handleWidth() - footer->height());
+    EXPECT_EQ(f.child<QWidget>("pnlGrid")->height(), f.child<QWidget>("pnlMain")->height());
 
     const int msg = f.child<QWidget>("pnlMsg")->height();
     const int si = f.child<QWidget>("pnlSI")->height();
