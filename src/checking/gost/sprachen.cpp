@@ -10,25 +10,14 @@ namespace mivo::gost {
 namespace {
 
 // The Latinum: how long Latin must be kept depends on the grade it began in.
+// Under G9 a Latin begun in grade 5 or 6 asks nothing more; one begun in
+// grade 7 must be kept in EF.1 and EF.2, as the hint "L_10" says.
 void LateinPruefenG(TAbiturBelegPruefer& p)
 {
     const QString& beginn = p.LateinBeginn;
-    if (p.G8G9 == QLatin1String("G8")) {
-        if (IstEinerVon(beginn, {"05", "06", "07"})) {
-            if (!p.LateinBelegt(1, 2))
-                p.MeldungErfassen(QStringLiteral("L_10"));
-        } else if (IstEinerVon(beginn, {"08", "09"})) {
-            if (!p.LateinBelegt(1, 6))
-                p.MeldungErfassen(QStringLiteral("L_11"));
-        } else {
-            p.MeldungErfassen(QStringLiteral("L_12"));
-        }
+    if (p.G8G9 != QLatin1String("G8") && IstEinerVon(beginn, {"05", "06"}))
         return;
-    }
-    if (IstEinerVon(beginn, {"05", "06"}))
-        return;
-    if (beginn == QLatin1String("07")) {
-        // The hint asks for Latin in EF.1 and EF.2; that is what is tested.
+    if (IstEinerVon(beginn, {"05", "06", "07"})) {
         if (!p.LateinBelegt(1, 2))
             p.MeldungErfassen(QStringLiteral("L_10"));
     } else if (IstEinerVon(beginn, {"08", "09"})) {
