@@ -1,4 +1,5 @@
 #include "planning/hochschreiben.h"
+#include "planning/kursarten.h"
 
 #include "planning/planpruefung.h"
 #include "planning/planzeileneditor.h"
@@ -8,16 +9,6 @@
 namespace mivo {
 
 namespace {
-
-bool leer(const QString& text)
-{
-    return text.trimmed().isEmpty();
-}
-
-bool istJ(const QString& flag)
-{
-    return flag == QLatin1String("J");
-}
 
 template <size_t N>
 int listenPlatz(const std::array<const char*, N>& liste, const QString& code)
@@ -77,7 +68,7 @@ public:
                     editor_.FeldLeeren(KursartFeld(s));
             editor_.FeldLeeren(PlanFeld::AbiturFach);
             const PlanRow& r = editor_.zeile();
-            if (r.statistikKrz != QLatin1String("VX") && a_ == 1 && !leer(r.kursartIn(1)) && istJ(r.angebotenIn(2)))
+            if (r.statistikKrz != QLatin1String("VX") && a_ == 1 && !IstLeer(r.kursartIn(1)) && IstJ(r.angebotenIn(2)))
                 editor_.FeldSetzen(PlanFeld::KursartE2, r.kursartIn(1));
             zeileHochschreiben();
             editor_.Speichern();
@@ -94,7 +85,7 @@ private:
     bool anderesFachBelegt(const QString& statistikKrz, int slot) const
     {
         for (const PlanRow& r : model_.zeilen())
-            if (r.statistikKrz == statistikKrz && !leer(r.kursartIn(slot)))
+            if (r.statistikKrz == statistikKrz && !IstLeer(r.kursartIn(slot)))
                 return true;
         return false;
     }
@@ -115,7 +106,7 @@ private:
         bool istLK = v == QLatin1String("LK");
         // The language of the bilingual branch becomes an advanced course.
         const bool bilingualeSprache =
-            istJ(r.istFS) && !bilingual_.isEmpty() && !K.isEmpty() && K.left(1) == bilingual_.left(1);
+            IstJ(r.istFS) && !bilingual_.isEmpty() && !K.isEmpty() && K.left(1) == bilingual_.left(1);
 
         int grenze = 5;
         if (((G == QLatin1String("RE") || G == QLatin1String("MS") || G == QLatin1String("ME"))
@@ -133,7 +124,7 @@ private:
             if (gridGesperrt(fachKrz, i))
                 continue;
             const PlanFeld T = KursartFeld(i);
-            if (leer(v) || !istJ(editor_.zeile().angebotenIn(i))) {
+            if (IstLeer(v) || !IstJ(editor_.zeile().angebotenIn(i))) {
                 editor_.FeldLeeren(T);
             } else if (K == QLatin1String("VX") && i > 2) {
                 editor_.FeldLeeren(T);
@@ -161,8 +152,8 @@ private:
         }
 
         if (b == 6) {
-            if (istJ(editor_.zeile().angebotenIn(6))) {
-                if (leer(v)) {
+            if (IstJ(editor_.zeile().angebotenIn(6))) {
+                if (IstLeer(v)) {
                     editor_.FeldLeeren(PlanFeld::KursartQ4);
                 } else if (bilingualeSprache || v == QLatin1String("LK")) {
                     editor_.FeldSetzen(PlanFeld::KursartQ4, QStringLiteral("LK"));
@@ -182,7 +173,7 @@ private:
         // History or social sciences not taken in the source semester, when
         // no subject of that code is, gets the additional course in Q2.1 and
         // Q2.2.
-        if (leer(v) && editor_.zeile().uSprache == QLatin1String("D")) {
+        if (IstLeer(v) && editor_.zeile().uSprache == QLatin1String("D")) {
             for (const Zusatzkursfach& z : kZusatzkursfaecher) {
                 if (K != QLatin1String(z.statistikKrz) || model_.schuldaten().*z.beginn != QLatin1String("Q3")
                     || anderesFachBelegt(K, a_))
@@ -194,7 +185,7 @@ private:
             }
         }
 
-        if (istLK && !leer(editor_.zeile().kursartIn(1)) && !leer(editor_.zeile().kursartIn(2)))
+        if (istLK && !IstLeer(editor_.zeile().kursartIn(1)) && !IstLeer(editor_.zeile().kursartIn(2)))
             editor_.FeldSetzen(PlanFeld::AbiturFach, editor_.LKAbiturfach());
     }
 

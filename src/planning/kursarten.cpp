@@ -16,6 +16,16 @@ bool zweitesZeichenIn(const QString& kuerzel, const QStringList& liste)
 
 } // namespace
 
+bool IstLeer(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+bool IstJ(const QString& flag)
+{
+    return flag == QLatin1String("J");
+}
+
 QString SemesterCode(int slot)
 {
     if (slot >= 1 && slot <= kSemesterAnzahl)

@@ -1,4 +1,5 @@
 #include "planning/kurszyklus.h"
+#include "planning/kursarten.h"
 
 #include "planning/planrow.h"
 #include "planning/planschuldaten.h"
@@ -8,11 +9,6 @@
 namespace mivo {
 
 namespace {
-
-bool istJ(const QString& flag)
-{
-    return flag == QLatin1String("J");
-}
 
 // What the choice of a course-type cycle looks at.
 struct ZyklusFakten {
@@ -186,13 +182,13 @@ QString KursartZyklus(const PlanRow& zeile, int spalte, const ZyklusUmgebung& u)
         return {};
     ZyklusFakten f;
     f.K = zeile.statistikKrz;
-    f.istFS = istJ(zeile.istFS);
-    f.nurSchriftlichEF = (spalte == 1 && istJ(zeile.e1SM)) || (spalte == 2 && istJ(zeile.e2SM));
+    f.istFS = IstJ(zeile.istFS);
+    f.nurSchriftlichEF = (spalte == 1 && IstJ(zeile.e1SM)) || (spalte == 2 && IstJ(zeile.e2SM));
     f.zulaessig = u.spracheZulaessig;
     f.neueFS = u.istNeueFS;
     f.wb = u.schulformWB;
-    f.af12 = istJ(zeile.af12Moegl);
-    f.af14 = istJ(zeile.af14Moegl);
+    f.af12 = IstJ(zeile.af12Moegl);
+    f.af14 = IstJ(zeile.af14Moegl);
 
     auto filtern = [&](const QString& basis) { return u.filtern ? u.filtern(basis) : basis; };
 

@@ -1,4 +1,5 @@
 #include "planning/planeditor.h"
+#include "planning/kursarten.h"
 
 #include "planning/hochschreiben.h"
 #include "planning/kurszyklus.h"
@@ -13,11 +14,6 @@
 namespace mivo {
 
 namespace {
-
-bool leer(const QString& text)
-{
-    return text.trimmed().isEmpty();
-}
 
 // A gesture that fails (a database error) leaves no row in edit state
 // behind: the unstored values are dropped, the error propagates.
@@ -251,7 +247,7 @@ void TPlanEditor::NaechsteKursart(PlanFeld feld, const QString& zyklus)
             zeilen_.FeldSetzen(feld, KursartLK(QString(y)));
         }
     }
-    if (leer(zeilen_.Wert(feld)))
+    if (IstLeer(zeilen_.Wert(feld)))
         zeilen_.FeldLeeren(feld);
 }
 

@@ -1,4 +1,5 @@
 #include "planning/planmodel.h"
+#include "planning/kursarten.h"
 
 #include "store/queries.h"
 
@@ -9,25 +10,12 @@ namespace mivo {
 
 namespace {
 
-// The student's subjects joined with their catalog flags.
-
-
-bool leer(const QString& kursart)
-{
-    return kursart.trimmed().isEmpty();
-}
-
-bool istJ(const QString& flag)
-{
-    return flag == QLatin1String("J");
-}
-
 // The pattern of an implicit pair: first letters, "-" for an empty cell.
 QString paarMuster(const std::array<QString, kSemesterAnzahl>& kursarten)
 {
     QString m;
     for (const QString& k : kursarten)
-        m += leer(k) ? QLatin1Char('-') : k.at(0);
+        m += IstLeer(k) ? QLatin1Char('-') : k.at(0);
     return m;
 }
 
@@ -36,8 +24,8 @@ bool abiturMoeglich(const PlanRow& r)
 {
     const QString q1 = r.kursart[2].trimmed(), q2 = r.kursart[3].trimmed(), q3 = r.kursart[4].trimmed(),
                   q4 = r.kursart[5].trimmed();
-    const bool af12 = istJ(r.af12Moegl);
-    const bool af14 = istJ(r.af14Moegl);
+    const bool af12 = IstJ(r.af12Moegl);
+    const bool af14 = IstJ(r.af14Moegl);
     auto lkOderS = [](const QString& k) { return k == QLatin1String("LK") || k == QLatin1String("S"); };
     const QString lk = QStringLiteral("LK"), s = QStringLiteral("S"), m = QStringLiteral("M");
     if (af12 && af14)
@@ -84,11 +72,11 @@ void PlanModel::PlanLaden(int schuelerId)
     for (const PlanRow& r : zeilen_) {
         ZeilePlanEintragen(r);
         if (schuldaten_.istWB()) {
-            if (!leer(r.kursart[2]))
+            if (!IstLeer(r.kursart[2]))
                 phase = QStringLiteral("G");
-            else if (!leer(r.kursart[1]))
+            else if (!IstLeer(r.kursart[1]))
                 phase = QStringLiteral("E2");
-        } else if (!leer(r.kursart[1])) {
+        } else if (!IstLeer(r.kursart[1])) {
             phase = QStringLiteral("G");
         }
     }
@@ -104,7 +92,7 @@ void PlanModel::ZeilenNeuLaden()
 void PlanModel::ZeilePlanEintragen(const PlanRow& zeile)
 {
     const QString plan = Planmuster(zeile);
-    nmFachKombi_.PlanEintragen(zeile.fachKrz, plan, istJ(zeile.af12Moegl), zeile.fsBeginnJg);
+    nmFachKombi_.PlanEintragen(zeile.fachKrz, plan, IstJ(zeile.af12Moegl), zeile.fsBeginnJg);
     schulprofil_.PlanEintragen(zeile.fachKrz, plan);
 }
 
@@ -112,14 +100,14 @@ void PlanModel::AutoKombisErgaenzen()
 {
     const ResultSet test = dm_.conABP().query(QString::fromLatin1(qry::NMTest), {schuelerId_});
     for (const PlanRow& x : zeilen_) {
-        if (!istJ(x.istFS))
+        if (!IstJ(x.istFS))
             continue;
         for (int y = 0; y < test.size(); ++y) {
             const QString yKrz = test.text(y, QStringLiteral("FachKrz"));
             const QString yStat = test.text(y, QStringLiteral("StatistikKrz"));
             if (yKrz == x.fachKrz || yStat.isEmpty())
                 continue;
-            if (!istJ(test.text(y, QStringLiteral("IstSprache"))) || x.statistikKrz.left(1) != yStat.left(1))
+            if (!IstJ(test.text(y, QStringLiteral("IstSprache"))) || x.statistikKrz.left(1) != yStat.left(1))
                 continue;
             std::array<QString, kSemesterAnzahl> yKursarten;
             for (int s = 1; s <= kSemesterAnzahl; ++s)
@@ -138,7 +126,7 @@ void PlanModel::GridAufbauen()
 
 void PlanModel::GridZeileAufbauen(const PlanRow& r)
 {
-    const bool istFS = istJ(r.istFS);
+    const bool istFS = IstJ(r.istFS);
     // Language cells: locked for a language only while the language order
     // comes from the school administration.
     const bool sprachzellenGesperrt = istFS ? dm_.SprachenfolgeModus == 1 : true;

@@ -1,4 +1,5 @@
 #include "planning/planzeileneditor.h"
+#include "planning/kursarten.h"
 
 #include "planning/planpruefung.h"
 #include "store/database.h"
@@ -7,16 +8,6 @@
 namespace mivo {
 
 namespace {
-
-bool leer(const QString& text)
-{
-    return text.trimmed().isEmpty();
-}
-
-bool istJ(const QString& flag)
-{
-    return flag == QLatin1String("J");
-}
 
 const QString kLK = QStringLiteral("LK");
 
@@ -275,7 +266,7 @@ void TPlanZeilenEditor::RegelQ1()
     const QString& K = puffer_.statistikKrz;
     const QString& G = puffer_.fachgruppe;
     FeldLeeren(PlanFeld::AbiturFach);
-    if (leer(v)) {
+    if (IstLeer(v)) {
         FeldLeeren(PlanFeld::KursartQ2);
         FeldLeeren(PlanFeld::KursartQ3);
         FeldLeeren(PlanFeld::KursartQ4);
@@ -297,14 +288,14 @@ void TPlanZeilenEditor::RegelQ1()
     for (int slot = 4; slot <= letzte; ++slot) {
         if (GridGesperrt(slot))
             continue;
-        if (istJ(puffer_.angebotenIn(slot)))
+        if (IstJ(puffer_.angebotenIn(slot)))
             FeldSetzen(KursartFeld(slot), v);
         else
             FeldLeeren(KursartFeld(slot));
     }
     if (letzte == 5) {
         // Q2.2 follows whatever the grid model says of it.
-        if (istJ(puffer_.angebotenIn(6))) {
+        if (IstJ(puffer_.angebotenIn(6))) {
             if (v == kLK)
                 FeldSetzen(PlanFeld::KursartQ4, kLK);
             else if (v == QLatin1String("S"))
@@ -320,7 +311,7 @@ void TPlanZeilenEditor::RegelQ1()
         FeldLeeren(PlanFeld::KursartQ3);
         FeldLeeren(PlanFeld::KursartQ4);
     }
-    if (v == kLK && !leer(Wert(PlanFeld::KursartE1)) && !leer(Wert(PlanFeld::KursartE2)))
+    if (v == kLK && !IstLeer(Wert(PlanFeld::KursartE1)) && !IstLeer(Wert(PlanFeld::KursartE2)))
         FeldSetzen(PlanFeld::AbiturFach, LKAbiturfach());
 }
 
@@ -335,7 +326,7 @@ void TPlanZeilenEditor::RegelQ2()
         FeldLeeren(PlanFeld::KursartQ4);
         return;
     }
-    if (leer(Wert(PlanFeld::KursartQ2)))
+    if (IstLeer(Wert(PlanFeld::KursartQ2)))
         for (PlanFeld f : {PlanFeld::KursartQ1, PlanFeld::KursartQ3, PlanFeld::KursartQ4})
             if (Wert(f) == kLK)
                 FeldLeeren(f);
@@ -350,7 +341,7 @@ void TPlanZeilenEditor::RegelQ3()
         FeldSetzen(PlanFeld::KursartQ4, Wert(PlanFeld::KursartQ3));
         return;
     }
-    if (leer(Wert(PlanFeld::KursartQ3)))
+    if (IstLeer(Wert(PlanFeld::KursartQ3)))
         for (PlanFeld f : {PlanFeld::KursartQ1, PlanFeld::KursartQ2, PlanFeld::KursartQ4})
             if (Wert(f) == kLK)
                 FeldLeeren(f);
@@ -359,10 +350,10 @@ void TPlanZeilenEditor::RegelQ3()
 // A course kept in Q2.2 keeps the Abitur number.
 void TPlanZeilenEditor::RegelQ4()
 {
-    const bool vLeer = leer(Wert(PlanFeld::KursartQ4));
+    const bool vLeer = IstLeer(Wert(PlanFeld::KursartQ4));
     if (vLeer && puffer_.abiturFach)
         FeldLeeren(PlanFeld::AbiturFach);
-    if (puffer_.statistikKrz == QLatin1String("PX") && !leer(Wert(PlanFeld::KursartQ2)) && !vLeer)
+    if (puffer_.statistikKrz == QLatin1String("PX") && !IstLeer(Wert(PlanFeld::KursartQ2)) && !vLeer)
         FeldLeeren(PlanFeld::KursartQ2);
     if (vLeer)
         for (PlanFeld f : {PlanFeld::KursartQ1, PlanFeld::KursartQ2, PlanFeld::KursartQ3})
@@ -402,12 +393,12 @@ void TPlanZeilenEditor::VorDemSpeichern()
     // A language of the lower secondary with its place in the language
     // order takes its begin year from the statistics code.
     const QString& K = r.statistikKrz;
-    if (!leer(r.sprachenfolge) && leer(r.fsBeginnJg) && K.size() > 1 && K.at(1) >= QLatin1Char('5')
+    if (!IstLeer(r.sprachenfolge) && IstLeer(r.fsBeginnJg) && K.size() > 1 && K.at(1) >= QLatin1Char('5')
         && K.at(1) <= QLatin1Char('9'))
         roh(PlanFeld::FSBeginnJg, K.mid(1, 1));
     // An empty cell is always stored as NULL.
     for (int s = 1; s <= kSemesterAnzahl; ++s)
-        if (leer(r.kursart[s - 1]))
+        if (IstLeer(r.kursart[s - 1]))
             roh(KursartFeld(s), QString());
     // A conflict mark disappears with the cell it marks.
     for (int s = 1; s <= kSemesterAnzahl; ++s)
