@@ -11,11 +11,6 @@ namespace mivo {
 
 namespace {
 
-bool IstEines(const QString& text, std::initializer_list<const char*> werte)
-{
-    return std::any_of(werte.begin(), werte.end(), [&text](const char* w) { return text == QLatin1String(w); });
-}
-
 // The course type as the checker reads it: upper case, "S" and "M" become
 // the written and the oral basic course; at most five characters.
 QString KursartNormalisiert(const QString& kursart)
@@ -70,7 +65,7 @@ bool BegonnenInSekI(const QString& beginn, const QString& jgEF)
 {
     if (beginn.isEmpty() || beginn < QLatin1String("05") || beginn >= jgEF)
         return false;
-    return !IstEines(beginn, {"10", "11"});
+    return !IstEinerVon(beginn, {"10", "11"});
 }
 
 bool IstBelegt(const QString& kursart)
@@ -95,7 +90,7 @@ bool IstGKS(const QString& kursart)
 
 bool IstGK(const QString& kursart)
 {
-    return IstEines(kursart, {"GKS", "GKM", "ZK"});
+    return IstEinerVon(kursart, {"GKS", "GKM", "ZK"});
 }
 
 bool IstZK(const QString& kursart)
@@ -108,11 +103,6 @@ bool IstZK(const QString& kursart)
 QString MultiSchluessel(const TFachZeile& zeile)
 {
     return zeile.IstFremdsprache() ? zeile.FachStatKrz.left(1) : zeile.FachStatKrz;
-}
-
-QStringList Elemente(const QString& liste)
-{
-    return liste.isEmpty() ? QStringList() : liste.split(QLatin1Char(';'));
 }
 
 } // namespace
@@ -233,9 +223,9 @@ bool TAbiturBelegPruefer::FachAufnehmen(const TFachEingabe& fach)
 int TAbiturBelegPruefer::WochenstundenBerechnen(const TFachZeile& z, int s, const TFachEingabe& fach) const
 {
     const QString ka = z.Kursart(s);
-    const bool neueFS = z.IstFremdsprache() && IstEines(z.BeginnJahrgang, {"10", "11"});
-    const bool vxPx = IstEines(z.FachStatKrz, {"VX", "PX"});
-    const bool deutschMathe = IstEines(z.FachStatKrz, {"D", "M"});
+    const bool neueFS = z.IstFremdsprache() && IstEinerVon(z.BeginnJahrgang, {"10", "11"});
+    const bool vxPx = IstEinerVon(z.FachStatKrz, {"VX", "PX"});
+    const bool deutschMathe = IstEinerVon(z.FachStatKrz, {"D", "M"});
 
     if (!IstWBK()) {
         if (ka == QLatin1String("LK"))
@@ -253,7 +243,7 @@ int TAbiturBelegPruefer::WochenstundenBerechnen(const TFachZeile& z, int s, cons
         QString beginn = z.BeginnJahrgang;
         if (beginn.startsWith(QLatin1Char('0')))
             beginn.remove(0, 1);
-        if (z.IstFremdsprache() && IstEines(beginn, {"5", "6", "7", "8", "9"}))
+        if (z.IstFremdsprache() && IstEinerVon(beginn, {"5", "6", "7", "8", "9"}))
             return 4;
         if (deutschMathe)
             return 4;
@@ -436,7 +426,7 @@ void TAbiturBelegPruefer::FaecherEinordnen()
                 hinzu(FaecherGE);
             if (stat == QLatin1String("SW"))
                 hinzu(FaecherSW);
-            if (IstEines(stat, {"EK", "PA", "RK", "PS"}))
+            if (IstEinerVon(stat, {"EK", "PA", "RK", "PS"}))
                 hinzu(FaecherGWWeitere);
         }
         if (stat == QLatin1String("PL"))
@@ -482,7 +472,7 @@ void TAbiturBelegPruefer::SemesterStatistik()
 
 void TAbiturBelegPruefer::MultiMarkieren()
 {
-    for (const QString& bili : Elemente(FaecherBili)) {
+    for (const QString& bili : ListeElemente(FaecherBili)) {
         TFachZeile* b = FachSuchenZumAendern(bili);
         // A subject without statistics code has no partner rows.
         if (!b || b->FachStatKrz.isEmpty())
@@ -505,7 +495,7 @@ void TAbiturBelegPruefer::GrundkurseZaehlen()
         Semesterwerte[s].GKSchriftlich = 0;
         Semesterwerte[s].GKGesamt = 0;
     }
-    for (const QString& fach : Elemente(FaecherQGK)) {
+    for (const QString& fach : ListeElemente(FaecherQGK)) {
         for (int s = 3; s <= 6; ++s) {
             if (!Belegt(fach, s, s))
                 continue;
@@ -698,20 +688,20 @@ QString TAbiturBelegPruefer::SpracheVon(const QString& fach) const
 
 bool TAbiturBelegPruefer::Eines(const QString& liste, const std::function<bool(const QString&)>& test) const
 {
-    const QStringList faecher = Elemente(liste);
+    const QStringList faecher = ListeElemente(liste);
     return std::any_of(faecher.begin(), faecher.end(), test);
 }
 
 int TAbiturBelegPruefer::Anzahl(const QString& liste, const std::function<bool(const QString&)>& test) const
 {
-    const QStringList faecher = Elemente(liste);
+    const QStringList faecher = ListeElemente(liste);
     return static_cast<int>(std::count_if(faecher.begin(), faecher.end(), test));
 }
 
 QString TAbiturBelegPruefer::Auswahl(const QString& liste, const std::function<bool(const QString&)>& test) const
 {
     QString ergebnis;
-    for (const QString& fach : Elemente(liste))
+    for (const QString& fach : ListeElemente(liste))
         if (test(fach))
             ergebnis = ListeHinzu(ergebnis, fach);
     return ergebnis;
@@ -724,7 +714,7 @@ bool TAbiturBelegPruefer::EinesSchriftlich(const QString& liste, int von, int bi
 
 bool TAbiturBelegPruefer::AlleSchriftlich(const QString& liste, int von, int bis) const
 {
-    const QStringList faecher = Elemente(liste);
+    const QStringList faecher = ListeElemente(liste);
     return !faecher.isEmpty()
            && std::all_of(faecher.begin(), faecher.end(), [&](const QString& f) { return Schriftlich(f, von, bis); });
 }
@@ -747,7 +737,7 @@ int TAbiturBelegPruefer::AnzahlFaecherBelegt(const QString& liste, int von, int 
 QString TAbiturBelegPruefer::BiliSprachen(bool schriftlich, int von, int bis) const
 {
     QString sprachen;
-    for (const QString& fach : Elemente(FaecherBili)) {
+    for (const QString& fach : ListeElemente(FaecherBili)) {
         if (!(schriftlich ? Schriftlich(fach, von, bis) : Belegt(fach, von, bis)))
             continue;
         const QString sprache = SpracheVon(fach);
@@ -761,7 +751,7 @@ QString TAbiturBelegPruefer::BiliFaecherJeSprache(bool schriftlich, int von, int
 {
     QString sprachen;
     QString faecher;
-    for (const QString& fach : Elemente(FaecherBili)) {
+    for (const QString& fach : ListeElemente(FaecherBili)) {
         if (!(schriftlich ? Schriftlich(fach, von, bis) : Belegt(fach, von, bis)))
             continue;
         const QString sprache = SpracheVon(fach);

@@ -1,20 +1,17 @@
 #include "checking/kurszaehler.h"
 
+#include "checking/semikolonliste.h"
+
 #include <algorithm>
 
 namespace mivo {
 
 namespace {
 
-bool IstEines(const QString& text, std::initializer_list<const char*> werte)
-{
-    return std::any_of(werte.begin(), werte.end(), [&text](const char* w) { return text == QLatin1String(w); });
-}
-
 // The most Q-phase courses of one key that count.
 int Gedeckelt(const TZaehlerposten& p)
 {
-    if (IstEines(p.Kuerzel, {"LI", "IV", "PX"}) && p.AnzahlQ > 2)
+    if (IstEinerVon(p.Kuerzel, {"LI", "IV", "PX"}) && p.AnzahlQ > 2)
         return 2;
     if ((p.Abiturart == 2 || p.Kuerzel == QLatin1String("SP")) && p.AnzahlQ > 4)
         return 4;

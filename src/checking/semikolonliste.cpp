@@ -8,11 +8,6 @@ namespace {
 
 const QLatin1Char kTrenner(';');
 
-QStringList Elemente(const QString& liste)
-{
-    return liste.isEmpty() ? QStringList() : liste.split(kTrenner);
-}
-
 } // namespace
 
 QString ListeHinzu(const QString& liste, const QString& element)
@@ -25,7 +20,7 @@ QString ListeHinzu(const QString& liste, const QString& element)
 QString ListeOhne(const QString& liste, const QString& element)
 {
     QString ergebnis;
-    for (const QString& e : Elemente(liste))
+    for (const QString& e : ListeElemente(liste))
         if (e != element)
             ergebnis = ListeHinzu(ergebnis, e);
     return ergebnis;
@@ -34,9 +29,9 @@ QString ListeOhne(const QString& liste, const QString& element)
 QString ListeVereinigung(const QString& a, const QString& b)
 {
     QString ergebnis;
-    for (const QString& e : Elemente(a))
+    for (const QString& e : ListeElemente(a))
         ergebnis = ListeHinzu(ergebnis, e);
-    for (const QString& e : Elemente(b))
+    for (const QString& e : ListeElemente(b))
         ergebnis = ListeHinzu(ergebnis, e);
     return ergebnis;
 }
@@ -44,7 +39,7 @@ QString ListeVereinigung(const QString& a, const QString& b)
 QString ListeSchnitt(const QString& a, const QString& b)
 {
     QString ergebnis;
-    for (const QString& e : Elemente(a))
+    for (const QString& e : ListeElemente(a))
         if (ListeEnthaelt(e, b))
             ergebnis = ListeHinzu(ergebnis, e);
     return ergebnis;
@@ -66,8 +61,21 @@ QString ListeElement(const QString& liste, int n)
 {
     if (n < 1)
         return {};
-    const QStringList elemente = Elemente(liste);
+    const QStringList elemente = ListeElemente(liste);
     return n <= elemente.size() ? elemente.at(n - 1) : QString();
+}
+
+QStringList ListeElemente(const QString& liste)
+{
+    return liste.isEmpty() ? QStringList() : liste.split(kTrenner);
+}
+
+bool IstEinerVon(const QString& wert, std::initializer_list<const char*> werte)
+{
+    for (const char* w : werte)
+        if (wert == QLatin1String(w))
+            return true;
+    return false;
 }
 
 } // namespace mivo

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace mivo {
 
@@ -22,5 +25,10 @@ bool ListeEnthaelt(const QString& element, const QString& liste);
 int ListeAnzahl(const QString& liste);
 // The n-th item, counted from 1; empty when there are fewer items.
 QString ListeElement(const QString& liste, int n);
+// The items in order; none for the empty text.
+QStringList ListeElemente(const QString& liste);
+
+// The value is one of the given codes.
+bool IstEinerVon(const QString& wert, std::initializer_list<const char*> werte);
 
 } // namespace mivo

@@ -36,7 +36,7 @@ void ErstesLeistungskursfachPruefen(TAbiturBelegPruefer& p)
 bool AbiturfaecherDeckenAufgabenfelder(const TAbiturBelegPruefer& p)
 {
     std::set<int> nummern;
-    for (const QString& fach : gost::Elemente(p.FaecherAbitur))
+    for (const QString& fach : ListeElemente(p.FaecherAbitur))
         nummern.insert(AbiturfachVon(p, fach));
     const bool alleNummern = nummern.count(1) && nummern.count(2) && nummern.count(3) && nummern.count(4);
     return alleNummern && !ListeSchnitt(p.FaecherAbitur, p.FaecherAF1).isEmpty()
@@ -67,7 +67,7 @@ namespace gost {
 
 void AbiturfaecherPruefen(TAbiturBelegPruefer& p)
 {
-    for (const QString& fach : Elemente(p.FaecherAbitur)) {
+    for (const QString& fach : ListeElemente(p.FaecherAbitur)) {
         const int nummer = AbiturfachVon(p, fach);
         if (p.StatKrzVon(fach) == QLatin1String("SP") && (nummer == 1 || nummer == 3))
             p.MeldungErfassen(QStringLiteral("ABI_15"));

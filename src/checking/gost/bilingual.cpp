@@ -49,7 +49,7 @@ void BilingualPruefen(TAbiturBelegPruefer& p)
     // For every student: a bilingual subject only in a language learnt in
     // lower secondary school.
     if (p.EinesBelegt(p.FaecherBili, 1, 1)) {
-        const QStringList sprachen = Elemente(p.BiliSprachen(false, 1, 6));
+        const QStringList sprachen = ListeElemente(p.BiliSprachen(false, 1, 6));
         for (const QString& sprache : sprachen) {
             if (!ListeEnthaelt(sprache, p.SIFsBuchstaben)) {
                 p.MeldungErfassen(QStringLiteral("BIL_14"));

@@ -3,6 +3,8 @@
 // order of its calls is the order in which the student sees the messages.
 #pragma once
 
+#include "checking/semikolonliste.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,22 +15,6 @@ namespace mivo {
 class TAbiturBelegPruefer;
 
 namespace gost {
-
-// The items of a semicolon list (the engine keeps a private twin of this
-// and of IstEinerVon; both belong with the list helpers).
-inline QStringList Elemente(const QString& liste)
-{
-    return liste.isEmpty() ? QStringList() : liste.split(QLatin1Char(';'));
-}
-
-// The value is one of the given codes.
-inline bool IstEinerVon(const QString& wert, std::initializer_list<const char*> werte)
-{
-    for (const char* w : werte)
-        if (wert == QLatin1String(w))
-            return true;
-    return false;
-}
 
 // ---- First half: obligations per subject and subject field -----------------
 void DeutschPruefen(TAbiturBelegPruefer& p);          // "D_10", "D_11"

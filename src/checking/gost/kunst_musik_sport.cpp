@@ -12,7 +12,7 @@ void KunstMusikPruefen(TAbiturBelegPruefer& p)
     // may stand in, when art or music was taken in EF.1 and EF.2.
     bool erfuellt = p.EinesBelegt(p.FaecherKuMu, 1, 4);
     if (!erfuellt) {
-        for (const QString& fach : Elemente(p.FaecherKuMuErsatz)) {
+        for (const QString& fach : ListeElemente(p.FaecherKuMuErsatz)) {
             if (p.Belegt(fach, 3, 4) || p.Belegt(fach, 4, 5) || p.Belegt(fach, 5, 6)) {
                 erfuellt = p.EinesBelegt(p.FaecherKuMu, 1, 2);
                 break;

@@ -64,7 +64,7 @@ void VertiefungskursePruefen(TAbiturBelegPruefer& p)
 {
     int ePhase = 0;
     int qPhase = 0;
-    for (const QString& fach : Elemente(p.FaecherVX)) {
+    for (const QString& fach : ListeElemente(p.FaecherVX)) {
         ePhase += p.AnzahlBelegt(fach, 1, 2);
         qPhase += p.AnzahlBelegt(fach, 3, 6);
     }

@@ -33,7 +33,7 @@ void ProjektkursePruefen(TAbiturBelegPruefer& p)
 {
     if (p.FaecherPX.isEmpty())
         return;
-    const QStringList projektkurse = gost::Elemente(p.FaecherPX);
+    const QStringList projektkurse = ListeElemente(p.FaecherPX);
 
     int inEF = 0;
     for (const QString& fach : projektkurse)

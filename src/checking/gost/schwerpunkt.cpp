@@ -14,7 +14,7 @@ void SchwerpunktPruefen(TAbiturBelegPruefer& p)
     QString sprachenSchriftlich;  // … and written in EF and up to Q2.1
     const QString sprachFaecher =
         ListeVereinigung(ListeVereinigung(p.FaecherFremdUnterricht, p.FaecherFsSI), p.FaecherFsNeu);
-    for (const QString& fach : Elemente(sprachFaecher)) {
+    for (const QString& fach : ListeElemente(sprachFaecher)) {
         const QString sprache = p.SpracheVon(fach);
         if (!p.Belegt(fach, 1, 6) || sprache == QLatin1String("D"))
             continue;
@@ -25,7 +25,7 @@ void SchwerpunktPruefen(TAbiturBelegPruefer& p)
 
     QString naturwiss;            // sciences kept throughout
     QString naturwissSchriftlich; // … and written up to Q2.1
-    for (const QString& fach : Elemente(ListeVereinigung(p.FaecherNW, p.FaecherWN))) {
+    for (const QString& fach : ListeElemente(ListeVereinigung(p.FaecherNW, p.FaecherWN))) {
         if (!p.Belegt(fach, 1, 6))
             continue;
         naturwiss = ListeHinzu(naturwiss, fach);

@@ -33,7 +33,7 @@ bool EPhaseVorgaenger(const TAbiturBelegPruefer& p, const QString& statKrz)
 
 QString ErstesAbiturfach(const TAbiturBelegPruefer& p, const std::function<bool(const QString&)>& test)
 {
-    for (const QString& fach : gost::Elemente(p.FaecherAbitur))
+    for (const QString& fach : ListeElemente(p.FaecherAbitur))
         if (test(fach))
             return fach;
     return {};
@@ -43,7 +43,7 @@ QString ErstesAbiturfach(const TAbiturBelegPruefer& p, const std::function<bool(
 
 void AbiturfachOhneEPhasePruefen(TAbiturBelegPruefer& p, const QString& liste, bool mitVorgaenger)
 {
-    for (const QString& fach : gost::Elemente(liste)) {
+    for (const QString& fach : ListeElemente(liste)) {
         if (!p.AbiturfachIn(fach, {1, 2, 3, 4}) || p.BelegtEinzeln(fach, 1, 1) || p.BelegtEinzeln(fach, 2, 2))
             continue;
         if (mitVorgaenger && EPhaseVorgaenger(p, p.StatKrzVon(fach)))

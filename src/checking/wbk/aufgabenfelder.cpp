@@ -53,7 +53,7 @@ void AufgabenfeldStundenPruefen(TAbiturBelegPruefer& p)
     };
     for (const auto& feld : felder) {
         int stunden = 0;
-        for (const QString& fach : gost::Elemente(feld.liste))
+        for (const QString& fach : ListeElemente(feld.liste))
             for (int s = 3; s <= 6; ++s)
                 if (p.BelegtEinzeln(fach, s, s))
                     stunden += p.Wochenstunden(fach, s, s);

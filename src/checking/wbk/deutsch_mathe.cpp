@@ -41,7 +41,7 @@ void DeutschPruefen(TAbiturBelegPruefer& p)
 {
     if (!p.EinesBelegt(p.FaecherD, 3, 6))
         p.MeldungErfassen(QStringLiteral("D_10"));
-    for (const QString& fach : gost::Elemente(p.FaecherD))
+    for (const QString& fach : ListeElemente(p.FaecherD))
         SchriftlichNachAbiturfachPruefen(p, fach, "D_11", "D_12", "D_13");
 }
 
@@ -49,7 +49,7 @@ void MathematikPruefen(TAbiturBelegPruefer& p)
 {
     if (!p.EinesBelegt(p.FaecherM, 3, 6))
         p.MeldungErfassen(QStringLiteral("M_10"));
-    for (const QString& fach : gost::Elemente(p.FaecherM))
+    for (const QString& fach : ListeElemente(p.FaecherM))
         SchriftlichNachAbiturfachPruefen(p, fach, "M_11", "M_12", "M_13");
 }
 

@@ -53,7 +53,7 @@ bool ZuVieleVertiefungskurse(const TAbiturBelegPruefer& p, int s)
 // here (its message says so) nor among the courses of a semester.
 void VertiefungskurseAbziehen(TAbiturBelegPruefer& p)
 {
-    for (const QString& fach : gost::Elemente(p.FaecherVX)) {
+    for (const QString& fach : ListeElemente(p.FaecherVX)) {
         for (int s = 3; s <= 6; ++s) {
             if (!p.Belegt(fach, s, s))
                 continue;

@@ -24,7 +24,7 @@ QString NachgewieseneFS(const TAbiturBelegPruefer& p)
 {
     return p.Auswahl(Fremdsprachen(p), [&p](const QString& fach) {
         const TFachZeile* zeile = p.FachSuchen(fach);
-        return zeile && gost::IstEinerVon(zeile->SprachenFolge, {"N", "P"});
+        return zeile && IstEinerVon(zeile->SprachenFolge, {"N", "P"});
     });
 }
 
@@ -56,13 +56,13 @@ void FremdsprachenPruefen(TAbiturBelegPruefer& p)
     if (!p.EinesBelegt(sprachen, 3, 6)) {
         p.MeldungErfassen(QStringLiteral("FS_10"));
     } else {
-        for (const QString& fach : gost::Elemente(p.FaecherFsNeu))
+        for (const QString& fach : ListeElemente(p.FaecherFsNeu))
             if (p.NurLK(fach, 3, 6))
                 p.MeldungErfassen(QStringLiteral("FS_11"));
     }
     // The first foreign language stays written to Q1.2 even when it is no
     // Abitur subject.
-    for (const QString& fach : gost::Elemente(sprachen))
+    for (const QString& fach : ListeElemente(sprachen))
         SchriftlichNachAbiturfachPruefen(p, fach, "FS_12", "FS_13", ErsteFremdsprache(p, fach) ? "FS_14" : nullptr);
 }
 
