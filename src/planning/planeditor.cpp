@@ -56,11 +56,10 @@ class SchreibBlock {
 public:
     explicit SchreibBlock(Database& db) : db_(db)
     {
-        try {
+        // Inside a running transaction its owner commits.
+        if (!db_.inTransaction()) {
             db_.exec(QStringLiteral("BEGIN"));
             offen_ = true;
-        } catch (const DbError&) {
-            // A transaction is already running: its owner commits.
         }
     }
     ~SchreibBlock()
