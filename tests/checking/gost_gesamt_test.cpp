@@ -407,7 +407,36 @@ std::vector<TFall> Faelle()
              p.Setze("M", "S S LK LK LK LK", 2).Setze("BI", "S S S S S M").Setze("E", "S S S S S M");
              p.Setze("GE", "S S S S S M").Setze("KR", "M M S S S S", 3).Setze("SP", "M M M M M M", 4);
          },
-         Liste({"LK1_13", "ABI_11"})},
+         Liste({"ABI_11"})},
+        // Religion belongs to no task field but stands for the social
+        // sciences among the Abitur subjects; it fills no other gap.
+        {"ReligionVertritt_D_E_M_KR", GymnasiumG9,
+         [](TPlan& p) {
+             p.Setze("M", "S S LK LK LK LK", 2).Setze("BI", "S S S S S M").Setze("GE", "S S S S S M");
+             p.Setze("KR", "M M S S S M", 4);
+         },
+         {}},
+        {"ReligionVertritt_D_E_BI_ER", GymnasiumG9,
+         [](TPlan& p) { p.Setze("GE", "S S S S S M").Ohne("KR").Setze("ER", "M M S S S M", 4); }, {}},
+        {"ReligionOhneAufgabenfeldIII_D_E_F_KR", GymnasiumG9,
+         [](TPlan& p) {
+             p.Setze("F", "S S LK LK LK LK", 2).Setze("BI", "S S S S S M").Setze("GE", "S S S S S M");
+             p.Setze("KR", "M M S S S M", 4);
+         },
+         Liste({"LK1_13"})},
+        {"ReligionOhneAufgabenfeldI_M_CH_BI_KR", GymnasiumG9,
+         [](TPlan& p) {
+             p.Setze("D", "S S S S S M").Setze("M", "S S LK LK LK LK", 1).Setze("CH", "S S LK LK LK LK", 2);
+             p.Setze("BI", "S S S S S S", 3).Setze("E", "S S S S S M").Setze("GE", "S S S S S M");
+             p.Setze("KR", "M M S S S M", 4);
+         },
+         Liste({"LK1_13", "ABI_10"})},
+        {"ReligionNebenGesellschaftswissenschaft_D_M_SW_KR", GymnasiumG9,
+         [](TPlan& p) {
+             p.Setze("M", "S S LK LK LK LK", 2).Setze("BI", "S S S S S M").Setze("GE", "S S S S S M");
+             p.Setze("E", "S S S S S M").Setze("SW", "S S S S S S", 3).Setze("KR", "M M S S S M", 4);
+         },
+         {}},
         {"NichtAbiturfachInQ22Schriftlich", GymnasiumG9,
          [](TPlan& p) { p.Setze("CH", "S S M M M S").Setze("M", "S S S S S S"); }, Liste({"ABI_16"})},
     };

@@ -336,6 +336,9 @@ std::vector<TFall> Faelle()
              p.Setze("GW", "S S S S S M");
          },
          Liste({"ABIF_10", "ABIF_12"})},
+        // At the college religion does not stand for the social sciences.
+        {"ReligionVertrittKeinAufgabenfeld", Kolleg,
+         [](TPlan& p) { p.Setze("GW", "S S S S S M").Setze("KR", "M M S S S M", 4); }, Liste({"ABIF_10"})},
         {"SportViertesAbiturfach", Kolleg,
          [](TPlan& p) { p.Setze("GW", "S S S S S M").Setze("KR", "M M - - - -").Setze("SP", "M M M M M M", 4); },
          Liste({"ABIF_10", "ABIF_13"})},

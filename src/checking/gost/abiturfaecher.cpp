@@ -6,6 +6,7 @@
 #include "checking/abiturbelegpruefer.h"
 #include "checking/gost/gesamtlaufbahn_themen.h"
 #include "checking/semikolonliste.h"
+#include "planning/kursarten.h"
 
 #include <set>
 
@@ -33,14 +34,16 @@ void ErstesLeistungskursfachPruefen(TAbiturBelegPruefer& p)
         p.MeldungErfassen(QStringLiteral("LK1_11"));
 }
 
-bool AbiturfaecherDeckenAufgabenfelder(const TAbiturBelegPruefer& p)
+bool AbiturfaecherDeckenAufgabenfelder(const TAbiturBelegPruefer& p, ReligionImAbitur religion)
 {
     std::set<int> nummern;
     for (const QString& fach : ListeElemente(p.FaecherAbitur))
         nummern.insert(AbiturfachVon(p, fach));
     const bool alleNummern = nummern.count(1) && nummern.count(2) && nummern.count(3) && nummern.count(4);
+    const bool religionVertritt = religion == ReligionImAbitur::VertrittAufgabenfeldII
+        && p.Eines(p.FaecherAbitur, [&p](const QString& fach) { return IstReligion(p.StatKrzVon(fach)); });
     return alleNummern && !ListeSchnitt(p.FaecherAbitur, p.FaecherAF1).isEmpty()
-        && !ListeSchnitt(p.FaecherAbitur, p.FaecherAF2).isEmpty()
+        && (religionVertritt || !ListeSchnitt(p.FaecherAbitur, p.FaecherAF2).isEmpty())
         && !ListeSchnitt(p.FaecherAbitur, p.FaecherAF3).isEmpty();
 }
 
@@ -77,7 +80,7 @@ void AbiturfaecherPruefen(TAbiturBelegPruefer& p)
             p.MeldungErfassen(QStringLiteral("ABI_13"));
     }
 
-    if (!AbiturfaecherDeckenAufgabenfelder(p))
+    if (!AbiturfaecherDeckenAufgabenfelder(p, ReligionImAbitur::VertrittAufgabenfeldII))
         p.MeldungErfassen(QStringLiteral("LK1_13"));
     if (!ZweiAbiturfaecherAusDeutschMatheFremdsprache(p))
         p.MeldungErfassen(QStringLiteral("ABI_10"));

@@ -13,9 +13,15 @@ class TAbiturBelegPruefer;
 // ("LK1_11").
 void ErstesLeistungskursfachPruefen(TAbiturBelegPruefer& p);
 
+// Whether a religion subject among the Abitur subjects stands for the
+// social-science task field. Religion belongs to no task field, but the
+// GOSt regulation lets it represent the social sciences in the Abitur; the
+// college regulation does not.
+enum class ReligionImAbitur { VertrittAufgabenfeldII, ZaehltNicht };
+
 // The Abitur numbers 1 to 4 are all present and the Abitur subjects cover
 // the three task fields.
-bool AbiturfaecherDeckenAufgabenfelder(const TAbiturBelegPruefer& p);
+bool AbiturfaecherDeckenAufgabenfelder(const TAbiturBelegPruefer& p, ReligionImAbitur religion);
 // At least two Abitur subjects are German, mathematics or languages, and
 // German or mathematics is among them.
 bool ZweiAbiturfaecherAusDeutschMatheFremdsprache(const TAbiturBelegPruefer& p);

@@ -56,7 +56,7 @@ void AbiturfachOhneEPhasePruefen(TAbiturBelegPruefer& p, const QString& liste, b
 
 void AbiturfaecherPruefen(TAbiturBelegPruefer& p)
 {
-    if (!AbiturfaecherDeckenAufgabenfelder(p))
+    if (!AbiturfaecherDeckenAufgabenfelder(p, ReligionImAbitur::ZaehltNicht))
         p.MeldungErfassen(QStringLiteral("ABIF_10"));
     if (!ZweiAbiturfaecherAusDeutschMatheFremdsprache(p))
         p.MeldungErfassen(QStringLiteral("ABIF_11"));
