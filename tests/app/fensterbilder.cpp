@@ -1,0 +1,49 @@
+// mivo-fensterbilder: the window of the program over a student's file,
+// driven to one of its states for a screenshot (scripts/screenshots takes
+// it under Xvfb). "senden" clicks the send button once the plan is shown,
+// so that the message about a file the mail client did not take stays on
+// the screen.
+#include "app/mainwindow.h"
+#include "app/mivoapplication.h"
+#include "app/planbearbeitung.h"
+#include "app/qtuserdialogs.h"
+#include "store/datamodule.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    mivo::TMivoApplication app(argc, argv);
+    app.Einrichten();
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3 || (args[2] != QLatin1String("fenster") && args[2] != QLatin1String("senden"))) {
+        std::fputs("Aufruf: mivo-fensterbilder DATEI fenster|senden\n", stderr);
+        return 2;
+    }
+
+    mivo::QtUserDialogs dialogs;
+    mivo::TDM dm(dialogs);
+    mivo::TFrm_AbiBeratung window(dm, dialogs);
+    mivo::TPlanBearbeitung planBearbeitung(window);
+    window.setStartDatei(args[1]);
+    // The folder is not opened: the picture shows the question.
+    window.setOrdnerOeffner([](const QString&) { return true; });
+    QObject::connect(&window, &mivo::TFrm_AbiBeratung::programmBeenden, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (args[2] == QLatin1String("senden")) {
+        QObject::connect(&window, &mivo::TFrm_AbiBeratung::pruefungDurchgefuehrt, &window, [&window] {
+            QTimer::singleShot(1000, &window, [&window] {
+                if (auto* senden = window.findChild<QPushButton*>(QStringLiteral("btnSendMail")))
+                    senden->click();
+            });
+        }, Qt::SingleShotConnection);
+    }
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return app.exec();
+}
