@@ -2,7 +2,6 @@
 // command adds its line to the table here.
 #include "cli/cli.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace mivo::cli {
@@ -38,27 +37,29 @@ const Zeile kOptionen[] = {
     {"--help, -h", "zeigt diese Hilfe"},
 };
 
-void anhaengen(QString& text, const Zeile* zeilen, std::size_t anzahl, int breite)
+// Beyond this width a call stands on its own line, its text under it.
+constexpr int kSpalte = 34;
+
+void anhaengen(QString& text, const Zeile* zeilen, std::size_t anzahl)
 {
-    for (std::size_t i = 0; i < anzahl; ++i)
-        text += QStringLiteral("  %1  %2\n")
-                    .arg(QString::fromUtf8(zeilen[i].aufruf), -breite)
-                    .arg(QString::fromUtf8(zeilen[i].text));
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const QString aufruf = QString::fromUtf8(zeilen[i].aufruf);
+        const QString erklaerung = QString::fromUtf8(zeilen[i].text);
+        if (aufruf.size() > kSpalte)
+            text += QStringLiteral("  %1\n  %2  %3\n").arg(aufruf, QString(kSpalte, QLatin1Char(' ')), erklaerung);
+        else
+            text += QStringLiteral("  %1  %2\n").arg(aufruf, -kSpalte).arg(erklaerung);
+    }
 }
 
 } // namespace
 
 QString usageText()
 {
-    int breite = 0;
-    for (const Zeile& z : kBefehle)
-        breite = std::max(breite, static_cast<int>(QString::fromUtf8(z.aufruf).size()));
-    for (const Zeile& z : kOptionen)
-        breite = std::max(breite, static_cast<int>(QString::fromUtf8(z.aufruf).size()));
     QString text = QStringLiteral("Aufruf: mivo-cli BEFEHL DATEI [Argumente] [--student ID] [--json]\n\nBefehle:\n");
-    anhaengen(text, kBefehle, std::size(kBefehle), breite);
+    anhaengen(text, kBefehle, std::size(kBefehle));
     text += QStringLiteral("\nOptionen:\n");
-    anhaengen(text, kOptionen, std::size(kOptionen), breite);
+    anhaengen(text, kOptionen, std::size(kOptionen));
     text += QStringLiteral("\nFehler werden auf der Standardfehlerausgabe gemeldet; der Rückgabewert ist dann nicht 0 "
                            "(2 bei einem falschen Aufruf).");
     return text;

@@ -282,7 +282,7 @@ private:
         const QString label = QStringLiteral("Letzte Änderung:");
         const QString zeit = ZeitstempelText(s.Zeitstempel);
         const double xZeit = std::max(27.8, breite(label, f) + 1.2);
-        constexpr double kVorKurse = 64.5;
+        constexpr double kVorKurse = 63.0; // a gap before "Kurse" at 65
         QFont fZeit = f;
         for (double punkt = 10; punkt >= 8 && xZeit + breite(zeit, fZeit) > kVorKurse; punkt -= 0.5)
             fZeit = schrift(std::max(punkt - 0.5, 8.0));
