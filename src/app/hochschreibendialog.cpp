@@ -69,6 +69,7 @@ TFrm_HochschreibenAbschnitt::TFrm_HochschreibenAbschnitt(UserDialogs& dialogs, c
     g->addWidget(lblBis, 0, 1);
     g->addWidget(cbxBis_, 1, 1);
     auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(6);
     knoepfe->addStretch(1);
     knoepfe->addWidget(btnOK_);
     knoepfe->addWidget(btnAbbrechen_);

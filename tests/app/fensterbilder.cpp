@@ -1,8 +1,9 @@
 // mivo-fensterbilder: the window of the program over a student's file,
 // driven to one of its states for a screenshot (scripts/screenshots takes
-// it under Xvfb). "senden" clicks the send button once the plan is shown,
+// it under Xvfb). Once the plan is shown, "senden" clicks the send button,
 // so that the message about a file the mail client did not take stays on
-// the screen.
+// the screen, and "hochschreiben" opens the range dialog of copying
+// forward.
 #include "app/mainwindow.h"
 #include "app/mivoapplication.h"
 #include "app/planbearbeitung.h"
@@ -20,8 +21,9 @@ int main(int argc, char** argv)
     mivo::TMivoApplication app(argc, argv);
     app.Einrichten();
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3 || (args[2] != QLatin1String("fenster") && args[2] != QLatin1String("senden"))) {
-        std::fputs("Aufruf: mivo-fensterbilder DATEI fenster|senden\n", stderr);
+    const QStringList modi = {QStringLiteral("fenster"), QStringLiteral("senden"), QStringLiteral("hochschreiben")};
+    if (args.size() != 3 || !modi.contains(args[2])) {
+        std::fputs("Aufruf: mivo-fensterbilder DATEI fenster|senden|hochschreiben\n", stderr);
         return 2;
     }
 
@@ -34,13 +36,19 @@ int main(int argc, char** argv)
     window.setOrdnerOeffner([](const QString&) { return true; });
     QObject::connect(&window, &mivo::TFrm_AbiBeratung::programmBeenden, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    if (args[2] == QLatin1String("senden")) {
-        QObject::connect(&window, &mivo::TFrm_AbiBeratung::pruefungDurchgefuehrt, &window, [&window] {
-            QTimer::singleShot(1000, &window, [&window] {
-                if (auto* senden = window.findChild<QPushButton*>(QStringLiteral("btnSendMail")))
-                    senden->click();
-            });
-        }, Qt::SingleShotConnection);
+    const char* knopf = args[2] == QLatin1String("senden")          ? "btnSendMail"
+                        : args[2] == QLatin1String("hochschreiben") ? "btnHochschreibenVonBis"
+                                                                    : nullptr;
+    if (knopf) {
+        QObject::connect(
+            &window, &mivo::TFrm_AbiBeratung::pruefungDurchgefuehrt, &window,
+            [&window, knopf] {
+                QTimer::singleShot(1000, &window, [&window, knopf] {
+                    if (auto* b = window.findChild<QPushButton*>(QLatin1String(knopf)))
+                        b->click();
+                });
+            },
+            Qt::SingleShotConnection);
     }
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());

@@ -441,6 +441,8 @@ TEST(WindowPlanGrid, RangeDialogIsSizedByItsContent)
         for (QWidget* v : teile)
             EXPECT_TRUE(v == w || !v->geometry().intersects(w->geometry()));
     }
+    // The two buttons do not touch.
+    EXPECT_GE(d.btnAbbrechen()->geometry().left() - d.btnOK()->geometry().right(), 5);
 }
 
 TEST(WindowPlanGrid, ClearingButtonsAskThenClear)
