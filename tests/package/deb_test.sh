@@ -21,6 +21,8 @@ deb=${debs[0]}
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = mivo ] || fail "Paketname $(field Package)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architektur $(field Architecture)"
+# The description is prose, not a CMake list.
+! field Description | grep -q ';' || fail "Beschreibung mit Semikolon: $(field Description)"
 depends=$(field Depends)
 for d in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libsqlcipher libzip libc6 \
          xdg-utils qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
@@ -58,6 +60,12 @@ mime=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$desktop")
 [ -n "$mime" ] || fail "der Menüeintrag nennt keinen Dateityp"
 grep -q "<mime-type type=\"$mime\">" "$root/usr/share/mime/packages/mivo.xml" || fail "Dateityp $mime fehlt in mivo.xml"
 grep -q '<glob pattern="\*\.mvd"/>' "$root/usr/share/mime/packages/mivo.xml" || fail "*.mvd fehlt in mivo.xml"
+# The MIME database built from the package's file knows "*.mvd".
+if command -v update-mime-database >/dev/null; then
+  cp -r "$root/usr/share/mime" "$work/mime"
+  update-mime-database "$work/mime" >/dev/null 2>&1 || fail "update-mime-database"
+  grep -q ":$mime:\*\.mvd" "$work/mime/globs2" || fail "*.mvd ist nach update-mime-database nicht $mime"
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
 fi
