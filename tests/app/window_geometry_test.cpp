@@ -112,7 +112,8 @@ void pruefeFenster(PlanWindow& f, const QSize& groesse)
         const QRect r = imFenster(w, fenster);
         // Whole: nothing of it is cut off by a panel or the window's edge.
         EXPECT_FALSE(r.isEmpty());
-        EXPECT_EQ(sichtbarerTeil(w, fenster), r) << txt(r);
+        const QRect sichtbar = sichtbarerTeil(w, fenster);
+        EXPECT_TRUE(sichtbar == r) << "only " << txt(sichtbar) << " of " << txt(r) << " shows";
         // A button or a label shows its whole text.
         QString text;
         if (auto* b = qobject_cast<QAbstractButton*>(w))
