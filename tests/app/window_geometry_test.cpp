@@ -193,11 +193,16 @@ TEST(WindowGeometry, NothingOverlapsAtTheSizesOfStudentsScreens)
         SCOPED_TRACE(testing::Message() << groesse.width() << "x" << groesse.height());
         pruefeFenster(f, groesse);
     }
-    // The smallest cell font keeps it so.
+    // The test controls of a program folder with "ABP.ini" find their room
+    // too, and so does the smallest cell font.
+    for (const char* name : {"grpTest", "btnTest", "chbxNoReadOnly"})
+        f.child<QWidget>(name)->show();
+    f.w->ArrangePanels();
     for (int i = 0; i < 3; ++i)
         f.w->btnFontDecr()->click();
-    SCOPED_TRACE("6 pt");
+    SCOPED_TRACE("test controls, 6 pt");
     pruefeFenster(f, QSize(1000, 600));
+    pruefeFenster(f, QSize(1366, 768));
 }
 
 } // namespace
