@@ -71,6 +71,20 @@ TAnzahlenAnzeige::TAnzahlenAnzeige(UserDialogs& dialogs, QWidget* parent) : QWid
     for (int slot = 1; slot <= 6; ++slot)
         SpaltenPositionSetzen(slot, kErsteSpalte + (slot - 1) * kSpaltenBreite, kSpaltenBreite - 2);
     setMinimumHeight(kZeileStunden + kBoxHoehe + 2);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void TAnzahlenAnzeige::setGrundBreite(int breite)
+{
+    if (breite == grundBreite_)
+        return;
+    grundBreite_ = breite;
+    updateGeometry();
+}
+
+QSize TAnzahlenAnzeige::sizeHint() const
+{
+    return {std::max(grundBreite_, btnInfoK_->geometry().right() + 4), kZeileStunden + kBoxHoehe + 2};
 }
 
 void TAnzahlenAnzeige::einfaerben(QLineEdit* box, const TAnzeigeFeld& feld)
@@ -118,7 +132,7 @@ void TAnzahlenAnzeige::summenPlatzieren()
     edSS_->setGeometry(left, kZeileStunden, q4.width(), kBoxHoehe);
     btnInfoK_->setGeometry(left + q4.width() + 3, kZeileKurse, kBoxHoehe, kBoxHoehe);
     btnInfoS_->setGeometry(left + q4.width() + 3, kZeileStunden, kBoxHoehe, kBoxHoehe);
-    setMinimumWidth(btnInfoK_->geometry().right() + 4);
+    updateGeometry();
 }
 
 } // namespace mivo

@@ -29,6 +29,12 @@ public:
     // left edge of the plan grid. For slot 1 the two row labels follow.
     void SpaltenPositionSetzen(int slot, int left, int width);
 
+    // The width of the plan grid above; the panel is as wide as the grid,
+    // or wider where the totals and their "?" buttons need it.
+    void setGrundBreite(int breite);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     QLineEdit* edK(int slot) const { return edK_.at(static_cast<std::size_t>(slot - 1)); }
     QLineEdit* edS(int slot) const { return edS_.at(static_cast<std::size_t>(slot - 1)); }
     QLineEdit* edKS() const { return edKS_; }
@@ -52,6 +58,7 @@ private:
     QToolButton* btnInfoS_;
     QLabel* lblKurse_;
     QLabel* lblWSTd_;
+    int grundBreite_ = 0;
 };
 
 } // namespace mivo

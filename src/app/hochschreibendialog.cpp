@@ -6,6 +6,7 @@
 #include "store/userdialogs.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,12 +69,26 @@ TFrm_HochschreibenAbschnitt::TFrm_HochschreibenAbschnitt(UserDialogs& dialogs, c
     g->addWidget(lblBis, 0, 1);
     g->addWidget(cbxBis_, 1, 1);
     auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(6);
     knoepfe->addStretch(1);
     knoepfe->addWidget(btnOK_);
     knoepfe->addWidget(btnAbbrechen_);
     g->addItem(new QSpacerItem(0, 8), 2, 0);
     g->addLayout(knoepfe, 3, 0, 1, 2);
-    setFixedSize(sizeHint());
+    // Sized by its content, whatever the font and scale: wide enough for
+    // its whole title beside the title bar's buttons, and the layout keeps
+    // its margins around the buttons.
+    g->addItem(new QSpacerItem(MindestBreite(), 0), 4, 0, 1, 2);
+    g->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int TFrm_HochschreibenAbschnitt::MindestBreite() const
+{
+    // The title bar's font is the window manager's; the dialog's own font
+    // in bold stands in for it, with room for the icon and three buttons.
+    QFont titel = font();
+    titel.setBold(true);
+    return QFontMetrics(titel).horizontalAdvance(windowTitle()) + 4 * QFontMetrics(titel).height() + 24;
 }
 
 QString TFrm_HochschreibenAbschnitt::von() const

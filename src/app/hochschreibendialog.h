@@ -30,6 +30,8 @@ public:
     QComboBox* cbxBis() const { return cbxBis_; }
     QPushButton* btnOK() const { return btnOK_; }
     QPushButton* btnAbbrechen() const { return btnAbbrechen_; }
+    // The width the whole title needs in a title bar.
+    int MindestBreite() const;
 
     // Shows the dialog modally, centred on its parent: the confirmed range,
     // or nothing after "Abbrechen".

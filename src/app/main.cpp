@@ -1,7 +1,6 @@
 // Mivo, the window program: the start window for three seconds, then the
 // main window, which opens the counseling file given as the only argument
 // or asks for one.
-#include "app/artwork.h"
 #include "app/mainwindow.h"
 #include "app/mivoapplication.h"
 #include "app/planbearbeitung.h"
@@ -9,25 +8,13 @@
 #include "app/splashwindow.h"
 #include "store/datamodule.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     mivo::TMivoApplication app(argc, argv);
-
-    // Qt's own dialogs (Ja/Nein, Abbrechen, the file dialog) in German.
-    QTranslator qtTexte;
-    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexte);
-    QFont schrift({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    schrift.setPixelSize(12);
-    app.setFont(schrift);
-    app.setWindowIcon(mivo::ProgrammSymbol());
+    app.Einrichten();
 
     // The start window shows at once and stays three seconds; the event
     // loop keeps running meanwhile, so the desktop does not freeze.

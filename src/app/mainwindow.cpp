@@ -6,6 +6,7 @@
 #include "app/artwork.h"
 #include "app/closeupcombobox.h"
 #include "app/fehlerliste.h"
+#include "app/flusslayout.h"
 #include "app/panellayout.h"
 #include "app/plangridview.h"
 #include "app/splashwindow.h"
@@ -91,10 +92,10 @@ TFrm_AbiBeratung::TFrm_AbiBeratung(TDM& dm, UserDialogs& dialogs, QWidget* paren
     pnlSchueler_->show();
     dm_.SprachenfolgeModus = 0;
 
-    // At least 1000 × 600, and wide enough that the grid and the result
-    // panel keep their controls whole with the fonts of this system.
-    setMinimumSize(std::max(1000, minimumSizeHint().width()), 600);
-    resize(std::max(1016, minimumWidth()), 600);
+    // At least 1000 × 600: the grid gives way to the result panel, and the
+    // groups of buttons wrap, so that everything stays whole at that size.
+    setMinimumSize(1000, 600);
+    resize(1016, 600);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -138,6 +139,7 @@ void TFrm_AbiBeratung::panelsAufbauen()
     grdSF_->setFixedWidth(panels::kGridBreite);
     gridLayout->addWidget(grdSF_);
     pnlMsg_ = meldungenAufbauen();
+    pnlMsg_->setMinimumWidth(panels::kMeldungMinBreite);
     gridLayout->addWidget(pnlMsg_, 1);
     mainLayout->addWidget(pnlGrid_, 1);
 
@@ -236,19 +238,17 @@ QWidget* TFrm_AbiBeratung::meldungenAufbauen()
     // The phase selector, the print and the send button.
     pnlSchueler_ = new QWidget(msg);
     pnlSchueler_->setObjectName(QStringLiteral("pnlSchueler"));
-    pnlSchueler_->setFixedHeight(panels::kSchuelerHoehe);
-    auto* s = new QGridLayout(pnlSchueler_);
-    s->setContentsMargins(4, 2, 4, 2);
-    s->setHorizontalSpacing(6);
-    s->setVerticalSpacing(3);
+    pnlSchueler_->setMinimumHeight(panels::kSchuelerHoehe);
+    // Its controls wrap onto further lines where the panel is narrow.
+    auto* s = new TFlussLayout(pnlSchueler_, 6, 3);
+    s->setContentsMargins(4, 3, 4, 3);
     auto* lblPhase = new QLabel(QStringLiteral("Prüfung durchführen für"), pnlSchueler_);
     lblPhase->setObjectName(QStringLiteral("lblPruefPhaseS"));
+    lblPhase->setFixedHeight(21);
     cbxPruefPhaseS_ = new TCloseUpComboBox(pnlSchueler_);
     cbxPruefPhaseS_->setObjectName(QStringLiteral("cbxPruefPhaseS"));
     cbxPruefPhaseS_->setFixedHeight(21);
-    cbxPruefPhaseS_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cbxPruefPhaseS_->setMinimumContentsLength(16);
-    cbxPruefPhaseS_->setMaximumWidth(260);
+    cbxPruefPhaseS_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblPhase->setBuddy(cbxPruefPhaseS_);
     btnBeratungsbogenS_ = knopf(QString(), pnlSchueler_, "btnBeratungsbogenS");
     btnBeratungsbogenS_->setIcon(DruckerSymbol());
@@ -260,19 +260,11 @@ QWidget* TFrm_AbiBeratung::meldungenAufbauen()
     chbxCompressFile_ = new QCheckBox(QStringLiteral("Datei komprimieren"), pnlSchueler_);
     chbxCompressFile_->setObjectName(QStringLiteral("chbxCompressFile"));
     chbxCompressFile_->setChecked(true);
-    auto* zeile1 = new QHBoxLayout;
-    zeile1->setSpacing(6);
-    zeile1->addWidget(lblPhase);
-    zeile1->addWidget(cbxPruefPhaseS_, 1);
-    zeile1->addWidget(btnBeratungsbogenS_);
-    zeile1->addStretch(0);
-    auto* zeile2 = new QHBoxLayout;
-    zeile2->setSpacing(6);
-    zeile2->addWidget(btnSendMail_);
-    zeile2->addWidget(chbxCompressFile_);
-    zeile2->addStretch(1);
-    s->addLayout(zeile1, 0, 0);
-    s->addLayout(zeile2, 1, 0);
+    chbxCompressFile_->setFixedHeight(21);
+    for (QWidget* w : {static_cast<QWidget*>(lblPhase), static_cast<QWidget*>(cbxPruefPhaseS_),
+                       static_cast<QWidget*>(btnBeratungsbogenS_), static_cast<QWidget*>(btnSendMail_),
+                       static_cast<QWidget*>(chbxCompressFile_)})
+        s->addWidget(w);
     msgLayout->addWidget(pnlSchueler_);
     connect(cbxPruefPhaseS_, &TCloseUpComboBox::closeUp, this, &TFrm_AbiBeratung::PruefungStarten);
 
@@ -351,7 +343,7 @@ QWidget* TFrm_AbiBeratung::footerAufbauen()
     // Under the plan grid: its filter and font buttons, then the counts
     // under the semester columns.
     anzahlen_ = new TAnzahlenAnzeige(dialogs_, footer);
-    anzahlen_->setFixedWidth(panels::kGridBreite);
+    anzahlen_->setGrundBreite(panels::kGridBreite);
     chbxNurBelegteFaecher_ = new QCheckBox(QStringLiteral("Nur belegte Fächer zeigen"), anzahlen_);
     chbxNurBelegteFaecher_->setObjectName(QStringLiteral("chbxNurBelegteFaecher"));
     chbxNurBelegteFaecher_->move(4, TAnzahlenAnzeige::kZeileKurse);
@@ -366,13 +358,13 @@ QWidget* TFrm_AbiBeratung::footerAufbauen()
     for (QWidget* w : {static_cast<QWidget*>(chbxNurBelegteFaecher_), static_cast<QWidget*>(btnFontDecr_),
                        static_cast<QWidget*>(btnFontIncr_)})
         w->setEnabled(false);
-    oben->addWidget(anzahlen_);
+    oben->addWidget(anzahlen_, 0, Qt::AlignTop);
 
-    // Under the result lists: copying forward, clearing, the test controls.
-    auto* rechts = new QGridLayout;
+    // Under the result lists: copying forward, clearing, the test controls;
+    // each group wraps onto further lines where the room is narrow.
+    auto* rechts = new QVBoxLayout;
     rechts->setContentsMargins(6, 0, 0, 0);
-    rechts->setHorizontalSpacing(5);
-    rechts->setVerticalSpacing(1);
+    rechts->setSpacing(2);
     auto* lblHochschreiben = new QLabel(QStringLiteral("Hochschreiben"), footer);
     lblHochschreiben->setObjectName(QStringLiteral("lblHochschreiben"));
     btnE1toQ4_ = knopf(QStringLiteral("von EF.1 bis Q2.2"), footer, "btnE1toQ4");
@@ -388,26 +380,37 @@ QWidget* TFrm_AbiBeratung::footerAufbauen()
     for (QPushButton* b : {btnE1toQ4_, btnE2toQ4_, btnHochschreibenVonBis_, btnBelegungLoeschenE1bisQ4_,
                            btnBelegungLoeschenQ1bisQ4_})
         b->setEnabled(false);
+    // The two captions share their width, so that the buttons stand in
+    // columns while they fit on one line.
+    const int beschriftung = std::max(lblHochschreiben->sizeHint().width(), lblLoeschen->sizeHint().width());
+    for (QLabel* l : {lblHochschreiben, lblLoeschen})
+        l->setFixedSize(beschriftung, 21);
     btnTest_ = knopf(QStringLiteral("Test"), footer, "btnTest");
     connect(btnTest_, &QPushButton::clicked, this, &TFrm_AbiBeratung::PruefungStarten);
     chbxNoReadOnly_ = new QCheckBox(QStringLiteral("Schreibschutz deaktivieren"), footer);
     chbxNoReadOnly_->setObjectName(QStringLiteral("chbxNoReadOnly"));
-    // The test controls show only with a file "ABP.ini" next to the program.
-    const bool test = TestSteuerungSichtbar(QCoreApplication::applicationDirPath());
-    btnTest_->setVisible(test);
-    chbxNoReadOnly_->setVisible(test);
+    chbxNoReadOnly_->setFixedHeight(21);
 
-    rechts->addWidget(lblHochschreiben, 0, 0);
-    rechts->addWidget(btnE1toQ4_, 0, 1);
-    rechts->addWidget(btnE2toQ4_, 0, 2);
-    rechts->addWidget(btnHochschreibenVonBis_, 0, 3);
-    rechts->addWidget(lblLoeschen, 1, 0);
-    rechts->addWidget(btnBelegungLoeschenE1bisQ4_, 1, 1);
-    rechts->addWidget(btnBelegungLoeschenQ1bisQ4_, 1, 2);
-    rechts->setColumnStretch(4, 1);
-    rechts->addWidget(btnTest_, 0, 5);
-    rechts->addWidget(chbxNoReadOnly_, 1, 5);
+    auto gruppe = [&](const char* name, std::initializer_list<QWidget*> teile) {
+        auto* g = new QWidget(footer);
+        g->setObjectName(QLatin1String(name));
+        auto* l = new TFlussLayout(g, 5, 2);
+        for (QWidget* w : teile) {
+            w->setParent(g);
+            l->addWidget(w);
+        }
+        rechts->addWidget(g);
+        return g;
+    };
+    gruppe("grpHochschreiben", {lblHochschreiben, btnE1toQ4_, btnE2toQ4_, btnHochschreibenVonBis_});
+    gruppe("grpLoeschen", {lblLoeschen, btnBelegungLoeschenE1bisQ4_, btnBelegungLoeschenQ1bisQ4_});
+    QWidget* test = gruppe("grpTest", {btnTest_, chbxNoReadOnly_});
+    // The test controls show only with a file "ABP.ini" next to the program.
+    const bool testSichtbar = TestSteuerungSichtbar(QCoreApplication::applicationDirPath());
+    for (QWidget* w : {test, static_cast<QWidget*>(btnTest_), static_cast<QWidget*>(chbxNoReadOnly_)})
+        w->setVisible(testSichtbar);
     oben->addLayout(rechts, 1);
+    f->addStretch(1);
 
     Memo_ = new QPlainTextEdit(footer);
     Memo_->setObjectName(QStringLiteral("Memo"));
@@ -477,25 +480,55 @@ void TFrm_AbiBeratung::dateiSchliessen()
     dm_.CloseAndCompact();
 }
 
+void TFrm_AbiBeratung::GridBreiteAnpassen()
+{
+    auto* grid = static_cast<TPlanGrid*>(grdSF_);
+    const int benoetigt = std::max(panels::kGridBreite, grid->BenoetigteBreite());
+    const int breite = panels::GridBreite(spltBtm_->width(), benoetigt, grid->MindestBreite());
+    if (grid->width() != breite || grid->minimumWidth() != breite)
+        grid->setFixedWidth(breite);
+    anzahlen_->setGrundBreite(breite);
+}
+
 void TFrm_AbiBeratung::ArrangePanels()
 {
+    GridBreiteAnpassen();
     if (!studentGeladen_)
         return;
-    // The footer keeps the height of its controls (at least its minimum);
-    // the plan grid and the result lists take the rest, and scroll when the
-    // plan has more rows than fit. Only a window too low for the main
-    // panel's minimum squeezes the footer.
+    // The footer stands directly under the grid's rows and takes the
+    // height they leave; it keeps at least what its controls need at this
+    // width, so that they never cover one another. A window too low for
+    // all rows lets the grid scroll.
     const int client = spltBtm_->height();
-    int h = std::max(panels::kFooterMinHoehe, pnlFooter_->sizeHint().height());
-    if (client < h + panels::kMainMinHoehe + panels::kSplitterHoehe)
-        h = panels::FooterMaxHoehe(client);
+    pnlFooter_->layout()->activate();
+    const int controls = pnlFooter_->layout()->totalHeightForWidth(spltBtm_->width());
+    const int footerMin = std::max(panels::kFooterMinHoehe, controls);
+    if (pnlFooter_->minimumHeight() != footerMin)
+        pnlFooter_->setMinimumHeight(footerMin);
+    auto* grid = static_cast<TPlanGrid*>(grdSF_);
+    const int h = panels::FooterHoehe(client, grid->BenoetigteHoehe(), footerMin);
     spltBtm_->setSizes({client - spltBtm_->handleWidth() - h, h});
     MeldungsPanelsAnordnen();
 }
 
+void TFrm_AbiBeratung::ArrangePanelsNachLayout()
+{
+    // Once the widgets shown or changed just now have their sizes, the
+    // footer's controls are measured again.
+    ArrangePanels();
+    if (anordnenGeplant_)
+        return;
+    anordnenGeplant_ = true;
+    QTimer::singleShot(0, this, [this] {
+        anordnenGeplant_ = false;
+        ArrangePanels();
+    });
+}
+
 void TFrm_AbiBeratung::MeldungsPanelsAnordnen()
 {
-    const int si = panels::SIHoehe(pnlMsg_->height(), pnlSchueler_->isVisibleTo(pnlMsg_));
+    const int schueler = pnlSchueler_->isVisibleTo(pnlMsg_) ? pnlSchueler_->height() : 0;
+    const int si = panels::SIHoehe(pnlMsg_->height(), schueler);
     const int gesamt = splt1_->height() - splt1_->handleWidth();
     if (gesamt <= 0)
         return;

@@ -49,9 +49,13 @@ public:
     void setSplash(TFrm_Intro* splash);
     // The file given on the command line; without one the file dialog asks.
     void setStartDatei(const QString& path) { startDatei_ = path; }
-    // Replaces the file dialog (the tests answer it); returns the chosen
-    // path or the empty text for "cancelled".
-    void setDateiAuswahl(std::function<QString()> auswahl) { dateiAuswahl_ = std::move(auswahl); }
+    // Replaces the file manager that shows the folder of a file that could
+    // not be mailed (the tests record it); true = opened.
+    void setOrdnerOeffner(std::function<bool(const QString&)> oeffner) { ordnerOeffner_ = std::move(oeffner); }
+    // Replaces the file dialog (the tests answer it); it gets the window
+    // the dialog belongs to and returns the chosen path or the empty text
+    // for "cancelled".
+    void setDateiAuswahl(std::function<QString(QWidget* eltern)> auswahl) { dateiAuswahl_ = std::move(auswahl); }
     // The opening sequence of the first display: file dialog, opening,
     // identification of the student, first check run. False = nothing is
     // open and programmBeenden() has been emitted.
@@ -94,6 +98,11 @@ public:
 
     // ---- Layout and display
     void ArrangePanels();
+    // ArrangePanels now and once more when the pending layout has run.
+    void ArrangePanelsNachLayout();
+    // The plan grid's width for the window's width (and the count boxes'
+    // panel under it).
+    void GridBreiteAnpassen();
     void ShowStudentArea(bool visible);
     void EnableStudentOptions(bool enabled);
     void MeldungAnzeigen(const QString& text);
@@ -167,7 +176,8 @@ private:
     StudentChoice schueler_;
     QPointer<TFrm_Intro> splash_;
     QString startDatei_;
-    std::function<QString()> dateiAuswahl_;
+    std::function<QString(QWidget*)> dateiAuswahl_;
+    std::function<bool(const QString&)> ordnerOeffner_;
     std::function<void(int)> planLader_;
     QPointer<QAbstractItemModel> planModel_;
 
@@ -176,6 +186,7 @@ private:
     bool studentGeladen_ = false;
     bool geschlossen_ = false;
     bool startGeplant_ = false;
+    bool anordnenGeplant_ = false;
     int currentSchuelerID_ = 0;
     QString pruefOrdnung_;         // of the loaded student
 

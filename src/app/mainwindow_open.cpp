@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 
 namespace mivo {
 
@@ -27,15 +28,24 @@ bool TFrm_AbiBeratung::Starten()
 {
     startGeplant_ = true;
     ShowStudentArea(false);
-    // The start window stays visible behind the file dialog.
-    if (splash_)
+    // The start window stays visible behind the file dialog: it stands
+    // above the main window and the dialog above it (a window manager
+    // stacks a window over the one it belongs to).
+    QWidget* dialogEltern = this;
+    if (splash_) {
+        splash_->show();
+        if (splash_->windowHandle() && windowHandle())
+            splash_->windowHandle()->setTransientParent(windowHandle());
         splash_->raise();
+        dialogEltern = splash_;
+    }
     QString path;
     if (dm_.connectionPath().isEmpty()) {
         path = startDatei_;
         if (path.isEmpty()) {
-            path = dateiAuswahl_ ? dateiAuswahl_()
-                                 : QFileDialog::getOpenFileName(this, QStringLiteral("Bitte wählen Sie eine Beratungsdatei aus"),
+            path = dateiAuswahl_ ? dateiAuswahl_(dialogEltern)
+                                 : QFileDialog::getOpenFileName(dialogEltern,
+                                                                QStringLiteral("Bitte wählen Sie eine Beratungsdatei aus"),
                                                                 QString(), QStringLiteral("Mivo-Dateien (*.mvd)"));
         }
         fileOpened_ = !path.isEmpty();
@@ -182,7 +192,7 @@ void TFrm_AbiBeratung::ShowStudent()
 
     EnableStudentOptions(true);
     studentGeladen_ = true;
-    ArrangePanels();
+    ArrangePanelsNachLayout();
     Memo_->clear();
 
     setPruefPhase(dm_.DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : dm_.DefaultPruefPhase);

@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolBar>
+#include <QUrl>
 
 namespace mivo {
 
@@ -65,6 +67,9 @@ void TFrm_AbiBeratung::SendenKlick()
     auftrag.Klasse = Schueler().klasse;
     auftrag.Komprimieren = chbxCompressFile_->isChecked();
     auftrag.Minimieren = [this] { showMinimized(); };
+    auftrag.OrdnerOeffnen = ordnerOeffner_ ? ordnerOeffner_ : [](const QString& ordner) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(ordner));
+    };
     const TVersandErgebnis e = SendenUndBeenden(dm_, auftrag, dialogs_);
     if (!e.Verbindung)
         geschlossen_ = true; // the file is closed (and sent): nothing to compact

@@ -1,6 +1,10 @@
 #include "app/mivoapplication.h"
 
+#include "app/artwork.h"
 #include "store/database.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
 
 #include <QMessageBox>
 
@@ -12,6 +16,19 @@ TMivoApplication::TMivoApplication(int& argc, char** argv) : QApplication(argc, 
 {
     setApplicationName(QStringLiteral("Mivoplaner"));
     setApplicationVersion(QStringLiteral(MIVO_VERSION_TEXT));
+}
+
+void TMivoApplication::Einrichten()
+{
+    // Qt's own dialogs (Ja/Nein, Abbrechen, the file dialog) in German.
+    qtTexte_ = std::make_unique<QTranslator>();
+    if (qtTexte_->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexte_.get());
+    QFont schrift({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    schrift.setPixelSize(12);
+    setFont(schrift);
+    setWindowIcon(ProgrammSymbol());
 }
 
 bool TMivoApplication::notify(QObject* receiver, QEvent* event)

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace mivo {
 
@@ -17,6 +19,10 @@ public:
     TMivoApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // The program's look: Qt's own dialogs in German, the window font and
+    // the program's icon.
+    void Einrichten();
 
     // How an unhandled error is shown: a German error box unless replaced
     // (the tests record the text instead).
@@ -30,6 +36,7 @@ public:
     void UnbehandelterFehler(const std::exception_ptr& fehler);
 
 private:
+    std::unique_ptr<QTranslator> qtTexte_;
     Fehleranzeige anzeige_;
     bool zeigtFehler_ = false;
 };

@@ -1,14 +1,15 @@
 #include "app/panellayout.h"
 
+#include <algorithm>
+
 namespace mivo::panels {
 
-int FooterHoehe(int clientHoehe, int planZeilen)
+int FooterHoehe(int clientHoehe, int gridBedarf, int footerMin)
 {
-    int h = clientHoehe - (kZeilenHoehe * (planZeilen + kTitelZeilen) - 19) - kTopHoehe - kSplitterHoehe;
-    if (h < kFooterMinHoehe)
-        h = kFooterMinHoehe;
+    const int minimum = std::max(kFooterMinHoehe, footerMin);
+    int h = std::max(minimum, clientHoehe - gridBedarf - kSplitterHoehe);
     if (clientHoehe < h + kMainMinHoehe + kSplitterHoehe)
-        h = FooterMaxHoehe(clientHoehe);
+        h = std::max(minimum, FooterMaxHoehe(clientHoehe));
     return h;
 }
 
@@ -17,10 +18,15 @@ int FooterMaxHoehe(int clientHoehe)
     return clientHoehe - kMainMinHoehe - kSplitterHoehe;
 }
 
-int SIHoehe(int msgHoehe, bool schuelerSichtbar)
+int SIHoehe(int msgHoehe, int schuelerHoehe)
 {
-    const int verfuegbar = msgHoehe - (schuelerSichtbar ? kSchuelerHoehe : 0) - kSplitterHoehe;
+    const int verfuegbar = msgHoehe - schuelerHoehe - kSplitterHoehe;
     return verfuegbar / 2;
+}
+
+int GridBreite(int fensterBreite, int benoetigt, int mindestens)
+{
+    return std::max(mindestens, std::min(benoetigt, fensterBreite - kMeldungMinBreite));
 }
 
 } // namespace mivo::panels

@@ -196,10 +196,8 @@ void TPlanBearbeitung::SchriftKnopf(bool groesser)
 
 void TPlanBearbeitung::BreiteAnpassen()
 {
-    const int breite = std::max(panels::kGridBreite, grid_->BenoetigteBreite());
-    grid_->setFixedWidth(breite);
-    if (TAnzahlenAnzeige* anzahlen = fenster_.anzahlen())
-        anzahlen->setFixedWidth(breite);
+    // The window shares its width and height anew for the grid's needs.
+    fenster_.ArrangePanelsNachLayout();
 }
 
 void TPlanBearbeitung::ZaehlerPlatzieren()

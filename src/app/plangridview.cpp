@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -56,6 +57,8 @@ TPlanGrid::TPlanGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setMinimumSectionSize(8);
     verticalHeader()->setMinimumSectionSize(8);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TPlanGrid::spaltenGeaendert);
+    // A grid narrower than its columns scrolls: the count boxes follow.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TPlanGrid::spaltenGeaendert);
 
     infoKnopf_ = new QToolButton(this);
     infoKnopf_->setObjectName(QStringLiteral("grdSFIButton"));
@@ -160,7 +163,7 @@ void TPlanGrid::SpaltenbreitenSetzen()
     }
 }
 
-int TPlanGrid::BenoetigteBreite() const
+int TPlanGrid::breiteOhneName() const
 {
     int breite = 2 * frameWidth() + verticalHeader()->width()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -168,12 +171,37 @@ int TPlanGrid::BenoetigteBreite() const
         return breite;
     for (int c = 1; c < model()->columnCount(); ++c)
         breite += columnWidth(c);
+    return breite;
+}
+
+int TPlanGrid::BenoetigteBreite() const
+{
+    const int breite = breiteOhneName();
+    if (!model())
+        return breite;
     const QFontMetrics fm(font());
     int name = fm.horizontalAdvance(model()->headerData(0, Qt::Horizontal).toString());
     for (int r = 0; r < model()->rowCount(); ++r)
         name = std::max(name, fm.horizontalAdvance(model()->index(r, 0).data().toString()));
     // The cell's margins and the grid line.
     return breite + name + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+}
+
+int TPlanGrid::MindestBreite() const
+{
+    // Longer names end in "…" and show whole as the cell's hint.
+    return std::min(BenoetigteBreite(), breiteOhneName() + 14 * QFontMetrics(font()).averageCharWidth() + 8);
+}
+
+int TPlanGrid::BenoetigteHoehe() const
+{
+    int hoehe = 2 * frameWidth() + horizontalHeader()->height();
+    if (model())
+        for (int r = 0; r < model()->rowCount(); ++r)
+            hoehe += rowHeight(r);
+    if (horizontalScrollBar()->isVisible())
+        hoehe += horizontalScrollBar()->height();
+    return hoehe;
 }
 
 int TPlanGrid::TastenCode(int qtTaste)

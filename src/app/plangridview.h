@@ -66,6 +66,11 @@ public:
     // The width that shows every column and the longest subject name whole
     // (with room for the vertical scroll bar).
     int BenoetigteBreite() const;
+    // The narrowest the grid gets: every column but the subject name at
+    // its width, the subject name shortened to a few characters.
+    int MindestBreite() const;
+    // The height that shows the titles and every row.
+    int BenoetigteHoehe() const;
 
     // The Windows-style key code of a Qt key (0 for keys without one).
     static int TastenCode(int qtTaste);
@@ -91,6 +96,9 @@ protected:
 private:
     bool istSpalte(const QModelIndex& index, const char* feld) const;
     bool istNavigation(int qtTaste) const;
+    // The frame, the row headers, the vertical scroll bar and every column
+    // but the subject name.
+    int breiteOhneName() const;
 
     TPlanGridGesten* gesten_ = nullptr;
     QToolButton* infoKnopf_ = nullptr;

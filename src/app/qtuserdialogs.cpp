@@ -9,7 +9,10 @@ namespace mivo {
 
 QWidget* QtUserDialogs::owner()
 {
-    return QApplication::activeWindow();
+    // A box that belongs to a minimised window (the send step minimises
+    // it) could stay hidden with it: such a box stands on its own.
+    QWidget* fenster = QApplication::activeWindow();
+    return fenster && fenster->isMinimized() ? nullptr : fenster;
 }
 
 void QtUserDialogs::error(const QString& text)

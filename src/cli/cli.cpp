@@ -79,10 +79,6 @@ bool isFlag(const QString& name)
     return name == QLatin1String("--json") || name == QLatin1String("--all-students");
 }
 
-const char* const kUsage =
-    "Aufruf: mivo-cli BEFEHL DATEI [Argumente] [--student ID] [--json]\n"
-    "Befehle: new, sql, pack, unpack, choose, check, show, click, clear-cell, copy-forward, clear, sheet";
-
 } // namespace
 
 int run(const QStringList& argv)
@@ -90,6 +86,11 @@ int run(const QStringList& argv)
     Args args;
     for (int i = 0; i < argv.size(); ++i) {
         const QString& a = argv[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            // Anywhere, also after a command: the usage and nothing else.
+            printOut(usageText());
+            return 0;
+        }
         if (a.startsWith(QLatin1String("--"))) {
             if (isFlag(a)) {
                 args.options[a] = QString();
@@ -109,7 +110,7 @@ int run(const QStringList& argv)
     if (it == commands().end()) {
         if (!args.command.isEmpty())
             printErr(QStringLiteral("Unbekannter Befehl: %1").arg(args.command));
-        printErr(QString::fromUtf8(kUsage));
+        printErr(usageText());
         return 2;
     }
     try {

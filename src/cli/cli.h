@@ -15,6 +15,9 @@ namespace mivo::cli {
 
 int run(const QStringList& args);
 
+// The usage: every command and every option (usage.cpp).
+QString usageText();
+
 // Parsed command line: positional arguments and "--name value" options.
 struct Args {
     QString command;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -19,10 +20,21 @@ bool paintingCommand(int argc, char* argv[])
     return false;
 }
 
+// Qt's own notes (such as the one about a missing XDG_RUNTIME_DIR when the
+// sheet is painted off screen) are not the command's output: standard
+// error carries only the command's German messages. A fatal error still
+// ends the program with its text.
+void nurFatales(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (typ == QtFatalMsg || typ == QtCriticalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, kontext, text)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    qInstallMessageHandler(nurFatales);
     // Painting the counseling sheet needs the GUI application object, but
     // never a screen: without a chosen platform it draws off screen. The
     // other commands stay plain core applications (no platform to load).

@@ -40,10 +40,10 @@ inline constexpr int Entf = 46;
 
 // The message of the grid's info button, and the button's hint.
 inline constexpr const char* kBedienungsHinweis =
-    "Um eine Kursart einzutragen, führen Sie entweder in der betreffenden Zelle einen Doppleklick mit der linken "
+    "Um eine Kursart einzutragen, führen Sie entweder in der betreffenden Zelle einen Doppelklick mit der linken "
     "Maustaste oder einen Einfachklick mit der rechten Maustaste durch. Bei jedem Klick werden nacheinander die "
     "jeweils verfügbaren Kursarten eingetragen.";
-inline constexpr const char* kBedienungsHinweisKnopf = "Hinweise zur Bedienung anzeiegn";
+inline constexpr const char* kBedienungsHinweisKnopf = "Hinweise zur Bedienung anzeigen";
 // The hint over the reset column.
 inline constexpr const char* kResetHinweis = "Kursbelegungen entfernen";
 

@@ -4,6 +4,7 @@
 #include "store/compaction.h"
 #include "store/datamodule.h"
 #include "store/datasetrules.h"
+#include "store/namensortierung.h"
 #include "store/queries.h"
 #include "store/schema.h"
 #include "store/sqlhelpers.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace mivo {
 
@@ -32,6 +35,11 @@ std::vector<StudentChoice> readStudents(Database& db)
     for (int r = 0; r < rs.size(); ++r)
         students.push_back({rs.integer(r, QStringLiteral("ID")).value_or(0), rs.text(r, QStringLiteral("Name")),
                             rs.text(r, QStringLiteral("Vorname")), rs.text(r, QStringLiteral("Klasse"))});
+    // The database orders by bytes ("Öztürk" after "Schulte"): the list
+    // the student reads, and the first student of it, follow German order.
+    std::stable_sort(students.begin(), students.end(), [](const StudentChoice& a, const StudentChoice& b) {
+        return DeutschVor({a.name, a.vorname}, {b.name, b.vorname});
+    });
     return students;
 }
 

@@ -17,63 +17,33 @@ TEST(PanelLayout, FooterTakesWhatTheGridLeavesWithinItsLimits)
 {
     struct Case {
         int client;
-        int rows;
+        int grid;      // the height the grid needs for all its rows
+        int footerMin; // what the footer's controls need
         int footer;
     };
     const Case cases[] = {
-        {900, 30, 125},      // 900 − (21 × 34 − 19) − 75 − 5
-        {900, 40, 76},       // the grid would need more: the footer's minimum
-        {600, 0, 245},       // room for the footer, but the main panel keeps 350
-        {420, 0, 65},        // too small for both: the main panel keeps its minimum, the footer gives way
-        {1200, 12, 1200 - (21 * 16 - 19) - 80},
+        {900, 21 * 34 - 19, 76, 900 - (21 * 34 - 19) - 5}, // directly under the rows
+        {900, 21 * 44 - 19, 76, 76},                        // the grid needs more: the footer's minimum
+        {900, 21 * 44 - 19, 110, 110},                      // … or what its controls need
+        {600, 60, 76, 245},                                 // room for the footer, but the main panel keeps 350
+        {420, 60, 76, 76},                                  // too low for both: the footer's controls stay whole
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.client << " / " << c.rows);
-        EXPECT_EQ(panels::FooterHoehe(c.client, c.rows), c.footer);
-        EXPECT_GE(c.client - c.footer - panels::kSplitterHoehe, panels::kMainMinHoehe);
+        SCOPED_TRACE(testing::Message() << c.client << " / " << c.grid << " / " << c.footerMin);
+        EXPECT_EQ(panels::FooterHoehe(c.client, c.grid, c.footerMin), c.footer);
     }
     EXPECT_EQ(panels::FooterMaxHoehe(900), 545);
 }
 
-TEST(PanelLayout, ResultListsSplitWhatThePhasePanelLeaves)
+TEST(PanelLayout, GridGivesWayToTheResultPanelDownToItsMinimum)
 {
-    EXPECT_EQ(panels::SIHoehe(400, true), (400 - 51 - 5) / 2);
-    EXPECT_EQ(panels::SIHoehe(400, false), (400 - 5) / 2);
-    EXPECT_EQ(panels::SIHoehe(401, true), 172); // truncated
+    EXPECT_EQ(panels::GridBreite(1366, 712, 600), 712);       // all it needs
+    EXPECT_EQ(panels::GridBreite(1000, 712, 600), 700);       // the result panel keeps 300
+    EXPECT_EQ(panels::GridBreite(800, 712, 600), 600);        // never below its minimum
+    EXPECT_EQ(panels::SIHoehe(400, 51), (400 - 51 - 5) / 2);
+    EXPECT_EQ(panels::SIHoehe(400, 0), (400 - 5) / 2);
+    EXPECT_EQ(panels::SIHoehe(401, 51), 172); // truncated
     EXPECT_EQ(panels::IHoehe(173), 86);
-}
-
-TEST(PanelLayout, ShownWindowArrangesFooterAndListsForThePlan)
-{
-    TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("becker.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Becker,Lukas,EF")}));
-    Window f;
-    ASSERT_TRUE(f.start(path));
-    f.w->resize(1300, 900);
-    f.w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.w.get()));
-    QCoreApplication::processEvents();
-
-    // The footer keeps the height of its controls; the grid and the result
-    // lists take the rest of the window.
-    auto* spltBtm = f.child<QSplitter>("spltBtm");
-    auto* footer = f.child<QWidget>("pnlFooter");
-    EXPECT_EQ(footer->height(), std::max(panels::kFooterMinHoehe, footer->sizeHint().height()));
-    EXPECT_LE(footer->height(), 120);
-    EXPECT_EQ(f.child<QWidget>("pnlMain")->height(), spltBtm->height() - spltBtm->handleWidth() - footer->height());
-    EXPECT_EQ(f.child<QWidget>("pnlGrid")->height(), f.child<QWidget>("pnlMain")->height());
-
-    const int msg = f.child<QWidget>("pnlMsg")->height();
-    const int si = f.child<QWidget>("pnlSI")->height();
-    EXPECT_EQ(si, panels::SIHoehe(msg, true));
-    EXPECT_NEAR(f.child<QWidget>("pnlI")->height(), panels::IHoehe(si), 1);
-
-    // A smaller window: the main panel keeps its minimum.
-    f.w->resize(1300, 600);
-    QCoreApplication::processEvents();
-    EXPECT_GE(f.child<QWidget>("pnlMain")->height(), panels::kMainMinHoehe);
-    EXPECT_GE(f.child<QWidget>("pnlFooter")->height(), panels::kFooterMinHoehe);
 }
 
 TEST(TestControls, ShownExactlyWhenABPiniIsNextToTheProgram)

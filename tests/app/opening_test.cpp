@@ -2,13 +2,18 @@
 // reduction of a class file to the chosen student, and the end of the
 // program on every failure.
 #include "app/closeupcombobox.h"
+#include "app/splashwindow.h"
 #include "windowfixture.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTableView>
+#include <QWindow>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -151,7 +156,7 @@ TEST(WindowOpening, CancelledFileDialogEndsSilently)
 {
     Window f;
     int asked = 0;
-    f.w->setDateiAuswahl([&asked] {
+    f.w->setDateiAuswahl([&asked](QWidget*) {
         ++asked;
         return QString();
     });
@@ -160,6 +165,36 @@ TEST(WindowOpening, CancelledFileDialogEndsSilently)
     EXPECT_EQ(f.programmEnde, 1);
     EXPECT_TRUE(f.w->Shown());
     EXPECT_TRUE(f.dialogs.shown.empty());
+}
+
+TEST(WindowOpening, StartWindowStaysVisibleBehindTheFileDialog)
+{
+    Window f;
+    auto* intro = new TFrm_Intro;
+    intro->show();
+    const QPointer<TFrm_Intro> splash(intro);
+    f.w->setSplash(intro);
+    bool sichtbar = false;
+    QWidget* eltern = nullptr;
+    const QWindow* ueber = nullptr;
+    f.w->setDateiAuswahl([&](QWidget* e) {
+        sichtbar = splash && splash->isVisible();
+        eltern = e;
+        ueber = splash && splash->windowHandle() ? splash->windowHandle()->transientParent() : nullptr;
+        return QString();
+    });
+    // As at the program's start: showing the window starts the opening.
+    f.w->show();
+    for (int i = 0; i < 100 && !f.w->Shown(); ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(f.w->Shown());
+    EXPECT_TRUE(sichtbar);
+    // The dialog belongs to the start window, which belongs to the main
+    // window: dialog over start window over main window.
+    EXPECT_EQ(eltern, intro);
+    EXPECT_EQ(ueber, f.w->windowHandle());
+    // Freed when the opening has ended.
+    EXPECT_TRUE(splash.isNull());
 }
 
 TEST(WindowOpening, FileWithoutStudentsStaysOpenWithoutPlan)

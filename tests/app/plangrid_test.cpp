@@ -422,6 +422,29 @@ TEST(WindowPlanGrid, RangeDialogRefusesARangeThatEndsBeforeItBegins)
     EXPECT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1u);
 }
 
+TEST(WindowPlanGrid, RangeDialogIsSizedByItsContent)
+{
+    ScriptedDialogs dialogs;
+    TFrm_HochschreibenAbschnitt d(dialogs, QStringLiteral("E1"), QStringLiteral("Q4"));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    // Its title is not cut.
+    EXPECT_GE(d.width(), d.MindestBreite());
+    EXPECT_GT(d.MindestBreite(), d.fontMetrics().horizontalAdvance(d.windowTitle()));
+    // Every control lies whole inside the dialog with a margin, at its
+    // size hint, and none covers another.
+    const QList<QWidget*> teile = {d.cbxVon(), d.cbxBis(), d.btnOK(), d.btnAbbrechen()};
+    for (QWidget* w : teile) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(d.rect().adjusted(6, 6, -6, -6).contains(w->geometry())) << w->geometry().right() << " " << d.width();
+        EXPECT_GE(w->width(), w->sizeHint().width());
+        for (QWidget* v : teile)
+            EXPECT_TRUE(v == w || !v->geometry().intersects(w->geometry()));
+    }
+    // The two buttons do not touch.
+    EXPECT_GE(d.btnAbbrechen()->geometry().left() - d.btnOK()->geometry().right(), 5);
+}
+
 TEST(WindowPlanGrid, ClearingButtonsAskThenClear)
 {
     TempFolder folder;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace mivo::test {
@@ -163,6 +165,52 @@ TEST(Beratungsbogen, TextsOfTheSheetAsPrinted)
         for (const QString& t : f.nicht)
             EXPECT_FALSE(seiten[0].contains(t)) << t.toStdString() << "\nin: " << seiten[0].toStdString();
     }
+}
+
+// The words of the first page with their boxes (points), as pdftotext
+// reads them.
+struct Wort {
+    QString text;
+    double x1, y1, x2, y2;
+};
+std::vector<Wort> pdfWoerter(const TBeratungsbogen& bogen)
+{
+    TempFolder folder;
+    const QString pdf = folder.path(QStringLiteral("bogen.pdf"));
+    EXPECT_TRUE(BeratungsbogenAlsPdf(pdf, bogen).isEmpty());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    static const QRegularExpression wort(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<Wort> woerter;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = wort.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        woerter.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).toDouble()});
+    }
+    return woerter;
+}
+
+TEST(Beratungsbogen, TimeStampStandsBesideItsLabelBeforeTheCounts)
+{
+    const std::vector<Wort> woerter = pdfWoerter(beispiel());
+    auto finde = [&](const char* text) {
+        const auto it = std::find_if(woerter.begin(), woerter.end(),
+                                     [&](const Wort& w) { return w.text == QString::fromUtf8(text); });
+        EXPECT_NE(it, woerter.end()) << text;
+        return it == woerter.end() ? Wort{} : *it;
+    };
+    const Wort label = finde("Änderung:");
+    const Wort datum = finde("05.03.24");
+    const Wort zeit = finde("14:07:09");
+    const Wort kurse = finde("Kurse");
+    // On the label's line, after it, and ending before "Kurse".
+    EXPECT_LT(std::abs((datum.y1 + datum.y2) / 2 - (label.y1 + label.y2) / 2), 2.0);
+    EXPECT_GT(datum.x1, label.x2);
+    EXPECT_LT(zeit.x2 + 2, kurse.x1);
 }
 
 TEST(Beratungsbogen, LongPlanAndManyHintsFlowOntoTheNextPage)
@@ -316,6 +364,24 @@ TEST(BeratungsbogenDaten, StudentWithoutTakenSubjectsStillGetsASheet)
     const QStringList seiten = gezeichnet(b);
     ASSERT_EQ(seiten.size(), 1);
     EXPECT_TRUE(seiten[0].contains(QStringLiteral("Becker, Lukas")));
+}
+
+TEST(BeratungsbogenDaten, SheetsFollowClassAndNameInGermanOrder)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(
+        folder, QStringLiteral("klasse.mvd"),
+        MiniSchoolSql() + StudentsSql({QStringLiteral("Schulte,Tim,Q1"), QStringLiteral("Adam,Udo,Q2"),
+                                       QStringLiteral("Öztürk,Elif,Q1")}));
+    ScriptedDialogs dialogs;
+    TDM dm(dialogs);
+    OpenedFile file;
+    ASSERT_TRUE(OpenCounselingFile(dm, path, file));
+    const TBeratungsbogen b = BeratungsbogenLaden(dm.conABP(), {1, 2, 3}, true);
+    QStringList namen;
+    for (const TBelegSchueler& s : b.Schueler)
+        namen << s.Name;
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Öztürk"), QStringLiteral("Schulte"), QStringLiteral("Adam")}));
 }
 
 TEST(BeratungsbogenCli, WritesTheSheetOfTheOpenedStudent)

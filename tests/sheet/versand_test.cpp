@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace mivo::test {
@@ -194,44 +196,81 @@ TEST(Versand, WithoutTeacherAddressTheButtonOnlyEnds)
     EXPECT_EQ(d.ordnerInhalt(), QStringList{QStringLiteral("Muster_Max_Q1a.mvd")});
 }
 
-TEST(Versand, MailClientResultsAreReportedAndTheFileStays)
+// When the mail client does not take the file, the student reads why,
+// where the file lies (and that it is packed), and is offered its folder.
+TEST(Versand, FileNotTakenByAMailClientIsShownWithItsFolder)
 {
+    const QString keinProgramm =
+        QStringLiteral("Es wurde kein E-Mail-Programm gefunden, das die Datei als Anhang übernehmen kann.");
     const struct {
-        int exitCode;
-        const char* meldung; // nullptr = nothing is shown
+        std::optional<int> exitCode; // nothing = no xdg-email anywhere
+        QString grund;
+        bool komprimieren;
+        bool ordnerJa;
     } faelle[] = {
-        {1, "Fehler beim E-Mail-Versand: One or more unspecified errors occurred!"},
-        {2, "Fehler beim E-Mail-Versand: The specified attachment was not found!"},
-        {3, "Fehler beim E-Mail-Versand: One or more unspecified errors occurred!"},
-        {4, "Fehler beim E-Mail-Versand: One or more unspecified errors occurred!"},
-        {5, "Fehler beim E-Mail-Versand: The specified attachment could not be open!"},
-        {7, "Fehler beim E-Mail-Versand: Sonstiger Fehler"},
+        {std::nullopt, keinProgramm, true, true},
+        {3, keinProgramm, true, false},
+        {3, keinProgramm, false, true},
+        {1, QStringLiteral("Fehler beim E-Mail-Versand: Ein oder mehrere nicht näher bestimmte Fehler sind aufgetreten."),
+         true, true},
+        {2, QStringLiteral("Fehler beim E-Mail-Versand: Der angegebene Anhang wurde nicht gefunden."), true, false},
+        {4, QStringLiteral("Fehler beim E-Mail-Versand: Ein oder mehrere nicht näher bestimmte Fehler sind aufgetreten."),
+         true, true},
+        {5, QStringLiteral("Fehler beim E-Mail-Versand: Der angegebene Anhang konnte nicht geöffnet werden."), true,
+         false},
+        {7, QStringLiteral("Fehler beim E-Mail-Versand: Sonstiger Fehler"), true, true},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.exitCode);
-        MailAttrappe mail(f.exitCode);
-        PfadVorne pfad(mail.bin.root());
+        SCOPED_TRACE(testing::Message() << (f.exitCode ? *f.exitCode : -1) << (f.komprimieren ? " packed" : ""));
+        MailAttrappe mail(f.exitCode.value_or(0));
+        TempFolder leer;
+        PfadVorne pfad(f.exitCode ? mail.bin.root() : leer.root(), !f.exitCode);
         Schuelerdatei d;
-        const TVersandErgebnis e = SendenUndBeenden(d.dm, d.auftrag(), d.dialogs);
+        d.dialogs.confirmAnswers = {f.ordnerJa};
+        TVersandAuftrag a = d.auftrag(f.komprimieren);
+        QStringList geoeffnet;
+        a.OrdnerOeffnen = [&](const QString& ordner) {
+            geoeffnet << ordner;
+            return true;
+        };
+
+        const TVersandErgebnis e = SendenUndBeenden(d.dm, a, d.dialogs);
+
         EXPECT_TRUE(e.ProgrammBeenden);
         EXPECT_FALSE(e.Uebergeben);
-        EXPECT_TRUE(mail.aufgerufen());
-        EXPECT_EQ(d.fehler(), std::vector<QString>{QString::fromUtf8(f.meldung)});
-        EXPECT_EQ(e.Meldung, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(mail.aufgerufen(), f.exitCode.has_value());
+        EXPECT_TRUE(d.fehler().empty());
+        const std::vector<QString> fragen = d.dialogs.texts(QStringLiteral("confirm"));
+        ASSERT_EQ(fragen.size(), 1u);
+        const QString& text = fragen[0];
+        EXPECT_TRUE(text.startsWith(f.grund + QStringLiteral("\n\n"))) << text.toStdString();
+        // The full path, the kind of file, the teacher, and the question.
+        EXPECT_TRUE(text.contains(QStringLiteral("\n%1\n").arg(QFileInfo(d.pfad).absoluteFilePath()))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("ZIP-Archiv")), f.komprimieren);
+        EXPECT_TRUE(text.contains(QStringLiteral("Frau Beraterin <lehrer@example.org>")));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Soll der Ordner mit der Datei jetzt im Dateimanager geöffnet werden?")));
+        EXPECT_EQ(e.Meldung + QStringLiteral("\n\nSoll der Ordner mit der Datei jetzt im Dateimanager geöffnet werden?"),
+                  text);
+        EXPECT_EQ(geoeffnet, f.ordnerJa ? QStringList{d.folder.root()} : QStringList{});
+        EXPECT_EQ(e.OrdnerGeoeffnet, f.ordnerJa);
+        // The file that is named is there and is the student's file.
         EXPECT_TRUE(oeffnetWieder(d.pfad));
     }
 }
 
-TEST(Versand, MissingMailHandOffIsNotReported)
+TEST(Versand, FolderThatDoesNotOpenIsReported)
 {
-    TempFolder leer;
-    PfadVorne pfad(leer.root(), true); // no xdg-email anywhere
+    MailAttrappe mail(3);
+    PfadVorne pfad(mail.bin.root());
     Schuelerdatei d;
-    const TVersandErgebnis e = SendenUndBeenden(d.dm, d.auftrag(), d.dialogs);
+    d.dialogs.confirmAnswers = {true};
+    TVersandAuftrag a = d.auftrag();
+    a.OrdnerOeffnen = [](const QString&) { return false; };
+    const TVersandErgebnis e = SendenUndBeenden(d.dm, a, d.dialogs);
     EXPECT_TRUE(e.ProgrammBeenden);
-    EXPECT_FALSE(e.Uebergeben);
-    EXPECT_TRUE(d.fehler().empty());
-    EXPECT_TRUE(oeffnetWieder(d.pfad));
+    EXPECT_FALSE(e.OrdnerGeoeffnet);
+    EXPECT_EQ(d.fehler(),
+              std::vector<QString>{QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.").arg(d.folder.root())});
 }
 
 TEST(Versand, ResultCodesWithoutOwnText)

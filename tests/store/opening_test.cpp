@@ -134,6 +134,31 @@ TEST(Opening, ModeTwoIsDecidedByTheFirstStudentInNameOrder)
     EXPECT_EQ(b.dm.SprachenfolgeModus, 0);
 }
 
+TEST(Opening, StudentsAreListedInGermanOrder)
+{
+    // By bytes "Öztürk" would follow "Schulte", "Müller" "Muster", and the
+    // lower-case "de Vries" every capital.
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(
+        folder, QStringLiteral("klasse.mvd"),
+        MiniSchoolSql(QStringLiteral("Mivo2"))
+            + StudentsSql({QStringLiteral("Schulte,Tim,EF"), QStringLiteral("Öztürk,Elif,EF"),
+                           QStringLiteral("Muster,Max,EF"), QStringLiteral("Müller,Zoe,EF"),
+                           QStringLiteral("Müller,Anna,EF"), QStringLiteral("de Vries,Jan,EF")})
+            + QStringLiteral("insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, StatistikKrz, Reihenfolge, "
+                             "JahrgangVon) values (6, 'E', 'E', '1', 5);"));
+    Opening o;
+    ASSERT_TRUE(o.open(path));
+    QStringList namen;
+    for (const StudentChoice& s : o.file.students)
+        namen << s.name + QLatin1Char(' ') + s.vorname;
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("de Vries Jan"), QStringLiteral("Müller Anna"),
+                                  QStringLiteral("Müller Zoe"), QStringLiteral("Muster Max"),
+                                  QStringLiteral("Öztürk Elif"), QStringLiteral("Schulte Tim")}));
+    // The first student in this order decides the language-sequence mode.
+    EXPECT_EQ(o.dm.SprachenfolgeModus, 1);
+}
+
 // A ZIP archive with the given entries (name → content), encrypted with
 // the given password (none when empty).
 void makeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries, const QString& password)

@@ -1,6 +1,7 @@
 #include "app/sheet/beratungsbogen.h"
 
 #include "store/database.h"
+#include "store/namensortierung.h"
 #include "store/queries.h"
 
 #include <QDate>
@@ -136,6 +137,10 @@ TBeratungsbogen BeratungsbogenLaden(Database& db, const std::vector<int>& ids, b
             bogen.Schueler.push_back(schuelerAus(einzeln, 0));
         }
     }
+    // Class, then name, in German order (the database sorts by bytes).
+    std::stable_sort(bogen.Schueler.begin(), bogen.Schueler.end(), [](const TBelegSchueler& a, const TBelegSchueler& b) {
+        return DeutschVor({a.Klasse, a.Name, a.Vorname}, {b.Klasse, b.Name, b.Vorname});
+    });
     for (TBelegSchueler& s : bogen.Schueler)
         meldungenLesen(db, s);
     return bogen;

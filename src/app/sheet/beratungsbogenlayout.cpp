@@ -253,6 +253,8 @@ private:
         schreibe(kAbiturFach.x + kAbiturFach.breite, einzeilig, z.AbiturFach, f, Ausrichtung::Rechts);
         for (double x : kTrenner)
             strich(x, y, x, y + hoehe, kStrichDuenn);
+        // The table's right border, after the Abitur column.
+        strich(kBreite, y, kBreite, y + hoehe, kStrichDuenn);
         strich(0, y + hoehe, kBreite, y + hoehe, kStrichDuenn);
         y_ = y + hoehe;
     }
@@ -274,12 +276,17 @@ private:
         const QFont f = schrift(10);
         const QFont fett = schrift(10, true);
         const QFont klein = schrift(6);
-        // The time stamp moves under its label when the two would reach
-        // into the counts.
+        // The time stamp stands beside its label and ends before "Kurse";
+        // where the face is too wide for that it is set smaller (down to
+        // 8 pt) before it would have to move under its label.
         const QString label = QStringLiteral("Letzte Änderung:");
         const QString zeit = ZeitstempelText(s.Zeitstempel);
-        const double xZeit = std::max(27.8, breite(label, f) + 1.5);
-        const bool daneben = xZeit + breite(zeit, f) < 64.0;
+        const double xZeit = std::max(27.8, breite(label, f) + 1.2);
+        constexpr double kVorKurse = 63.0; // a gap before "Kurse" at 65
+        QFont fZeit = f;
+        for (double punkt = 10; punkt >= 8 && xZeit + breite(zeit, fZeit) > kVorKurse; punkt -= 0.5)
+            fZeit = schrift(std::max(punkt - 0.5, 8.0));
+        const bool daneben = xZeit + breite(zeit, fZeit) <= kVorKurse;
         double hoehe = 11.9;
         if (!daneben)
             hoehe = std::max(hoehe, 6.6 + zeilenhoehe(f) + 1.2);
@@ -288,7 +295,7 @@ private:
         p_.setPen(Qt::black);
         schreibe(0, y + 1.1, label, f);
         if (daneben)
-            schreibe(xZeit, y + 1.1, zeit, f);
+            schreibe(xZeit, y + 1.1 + (metrik(f).ascent() - metrik(fZeit).ascent()) / k_, zeit, fZeit);
         else
             schreibe(0, y + 6.6, zeit, f);
 

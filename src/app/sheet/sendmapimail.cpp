@@ -14,29 +14,29 @@ QString MapiFehlerText(int ergebnis)
     case MAPI_USER_ABORT:
         return QStringLiteral("Abbruch durch Benutzer");
     case MAPI_E_FAILURE:
-        return QStringLiteral("One or more unspecified errors occurred!");
+        return QStringLiteral("Ein oder mehrere nicht näher bestimmte Fehler sind aufgetreten.");
     case MAPI_E_LOGIN_FAILURE:
-        return QStringLiteral("There was no default logon, and the user failed to log on successfully when the "
-                              "logon dialog box was displayed!");
+        return QStringLiteral("Es gab keine Standardanmeldung, und die Anmeldung im Anmeldedialog ist "
+                              "fehlgeschlagen.");
     case MAPI_E_INSUFFICIENT_MEMORY:
-        return QStringLiteral("There was insufficient memory to proceed!");
+        return QStringLiteral("Der Arbeitsspeicher reichte nicht aus.");
     case MAPI_E_TOO_MANY_FILES:
-        return QStringLiteral("There were too many file attachments!");
+        return QStringLiteral("Es waren zu viele Dateianhänge.");
     case MAPI_E_TOO_MANY_RECIPIENTS:
-        return QStringLiteral("There were too many recipients!");
+        return QStringLiteral("Es waren zu viele Empfänger.");
     case MAPI_E_ATTACHMENT_NOT_FOUND:
-        return QStringLiteral("The specified attachment was not found!");
+        return QStringLiteral("Der angegebene Anhang wurde nicht gefunden.");
     case MAPI_E_ATTACHMENT_OPEN_FAILURE:
-        return QStringLiteral("The specified attachment could not be open!");
+        return QStringLiteral("Der angegebene Anhang konnte nicht geöffnet werden.");
     case MAPI_E_UNKNOWN_RECIPIENT:
-        return QStringLiteral("A recipient did not appear in the address list!");
+        return QStringLiteral("Ein Empfänger steht nicht im Adressbuch.");
     case MAPI_E_BAD_RECIPTYPE:
-        return QStringLiteral("The type of a recipient was not MAPI_TO, MAPI_CC, or MAPI_BCC!");
+        return QStringLiteral("Ein Empfänger war weder als An, Cc noch Bcc angegeben.");
     case MAPI_E_TEXT_TOO_LARGE:
-        return QStringLiteral("The text in the message was too large to sent!");
+        return QStringLiteral("Der Text der Nachricht war zu lang zum Senden.");
     case MAPI_E_AMBIGUOUS_RECIPIENT:
-        return QStringLiteral("A recipient matched more than one of the recipient descriptor structures and "
-                              "MAPI_DIALOG was not set!");
+        return QStringLiteral("Ein Empfänger passte auf mehrere Einträge des Adressbuchs, und das Fenster der "
+                              "Nachricht war nicht angefordert.");
     default:
         return QStringLiteral("Sonstiger Fehler");
     }
@@ -56,6 +56,9 @@ int MapiErgebnisVonXdgEmail(bool gestartet, bool abgestuerzt, int exitCode)
     case 2:
         return MAPI_E_ATTACHMENT_NOT_FOUND;
     case 3:
+        // No mail client takes mail on this desktop: as without the
+        // hand-off itself.
+        return MAPI_BIBLIOTHEK_FEHLT;
     case 4:
         return MAPI_E_FAILURE;
     case 5:

@@ -30,17 +30,16 @@ enum TMapiErgebnis : int {
     MAPI_E_NOT_SUPPORTED = 26,
 };
 
-// The text for a result: empty for 0 and below, the table's text for a
-// known code, "Sonstiger Fehler" for any other.
+// The German text for a result: empty for 0 and below, the table's text
+// for a known code, "Sonstiger Fehler" for any other.
 QString MapiFehlerText(int ergebnis);
 
 // How xdg-email ended, as a result code: not started (the program is
-// missing) = the mail library is missing; exit 0 = handed over; 1 (bad
-// option or address) = unspecified error; 2 (attachment missing) =
-// attachment not found; 3 (no mail client available) and 4 (the mail
-// client failed) = unspecified error; 5 (attachment not readable) =
-// attachment could not be opened; a crash or any other code = "Sonstiger
-// Fehler".
+// missing) and 3 (no mail client available) = the mail library is missing;
+// exit 0 = handed over; 1 (bad option or address) = unspecified error; 2
+// (attachment missing) = attachment not found; 4 (the mail client failed)
+// = unspecified error; 5 (attachment not readable) = attachment could not
+// be opened; a crash or any other code = "Sonstiger Fehler".
 int MapiErgebnisVonXdgEmail(bool gestartet, bool abgestuerzt, int exitCode);
 
 // True when the address can be handed over as it stands: one plain

@@ -58,6 +58,19 @@ QString VersandText()
     return QStringLiteral("Anbei meine Fächerbelegung");
 }
 
+QString VonHandSendenText(const QString& grund, const QString& anhang, bool gepackt, const QString& lehrer,
+                          const QString& adresse)
+{
+    const QString datei = gepackt
+        ? QStringLiteral("Ihre Datei wurde für den Versand gepackt (ein ZIP-Archiv mit Kennwort, das den Namen der "
+                         "Beratungsdatei behält) und liegt hier:")
+        : QStringLiteral("Ihre Datei liegt hier:");
+    const QString empfaenger = lehrer.isEmpty() ? adresse : QStringLiteral("%1 <%2>").arg(lehrer, adresse);
+    return QStringLiteral("%1\n\n%2\n%3\n\nBitte hängen Sie diese Datei selbst an eine E-Mail an %4 an, zum "
+                          "Beispiel im E-Mail-Programm Ihres Browsers.")
+        .arg(grund, datei, QDir::toNativeSeparators(QFileInfo(anhang).absoluteFilePath()), empfaenger);
+}
+
 TVersandErgebnis SendenUndBeenden(TDM& dm, const TVersandAuftrag& auftrag, UserDialogs& dialogs)
 {
     TVersandErgebnis ergebnis;
@@ -111,9 +124,28 @@ TVersandErgebnis SendenUndBeenden(TDM& dm, const TVersandAuftrag& auftrag, UserD
     const int rc = SendMapiMail(VersandBetreff(auftrag.Vorname, auftrag.Name, auftrag.Klasse), VersandText(),
                                 ergebnis.Anhang, QString(), QString(), lehrer, adresse, false, fehlerMeldung);
     ergebnis.Uebergeben = rc == SUCCESS_SUCCESS;
-    if (!fehlerMeldung.isEmpty()) {
-        ergebnis.Meldung = QStringLiteral("Fehler beim E-Mail-Versand: ") + fehlerMeldung;
-        dialogs.error(ergebnis.Meldung);
+    if (ergebnis.Uebergeben)
+        return ergebnis;
+
+    // The mail client did not take the file (or there is none, as on a
+    // desktop whose mail goes through a web mailer): the student learns
+    // where the file lies and can attach it by hand.
+    const QString grund = fehlerMeldung.isEmpty()
+        ? QStringLiteral("Es wurde kein E-Mail-Programm gefunden, das die Datei als Anhang übernehmen kann.")
+        : QStringLiteral("Fehler beim E-Mail-Versand: ") + fehlerMeldung;
+    const QString text = VonHandSendenText(grund, ergebnis.Anhang, auftrag.Komprimieren, lehrer, adresse);
+    const QString ordner = QFileInfo(ergebnis.Anhang).absolutePath();
+    ergebnis.Meldung = text;
+    if (!auftrag.OrdnerOeffnen) {
+        dialogs.error(text);
+        return ergebnis;
+    }
+    if (dialogs.confirm(text + QStringLiteral("\n\nSoll der Ordner mit der Datei jetzt im Dateimanager geöffnet "
+                                              "werden?"))) {
+        ergebnis.OrdnerGeoeffnet = auftrag.OrdnerOeffnen(ordner);
+        if (!ergebnis.OrdnerGeoeffnet)
+            dialogs.error(QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.")
+                              .arg(QDir::toNativeSeparators(ordner)));
     }
     return ergebnis;
 }

@@ -22,6 +22,11 @@ bool NurBeenden(const QString& knopfText);
 QString VersandBetreff(const QString& vorname, const QString& name, const QString& klasse);
 // "Anbei meine Fächerbelegung".
 QString VersandText();
+// What the student reads when the mail client did not take the file:
+// the reason (`grund`, a first paragraph), where the file lies and how to
+// send it by hand.
+QString VonHandSendenText(const QString& grund, const QString& anhang, bool gepackt, const QString& lehrer,
+                          const QString& adresse);
 
 struct TVersandAuftrag {
     // The identified student, as the window keeps them.
@@ -33,6 +38,10 @@ struct TVersandAuftrag {
     // Called after the connection has been closed, before packing and
     // mailing: the window minimises itself.
     std::function<void()> Minimieren;
+    // Opens a folder in the desktop's file manager; false when that
+    // failed. When the mail client cannot take the file, the student is
+    // offered its folder, so that it can be attached by hand.
+    std::function<bool(const QString& ordner)> OrdnerOeffnen;
 };
 
 struct TVersandErgebnis {
@@ -47,6 +56,8 @@ struct TVersandErgebnis {
     QString Anhang;
     // What the student was told in an error box; empty when nothing.
     QString Meldung;
+    // The student asked for the folder of the file to be opened.
+    bool OrdnerGeoeffnet = false;
 };
 
 // The click on the send button after the window has hidden the student
@@ -56,7 +67,9 @@ struct TVersandErgebnis {
 // program only ends (the connection stays open for the normal end).
 // Problems are told through `dialogs` as error boxes; the student's file
 // always stays in its folder: when it cannot be packed it stays as it was
-// and is not mailed.
+// and is not mailed. When no mail client takes the message, or the mail
+// client fails, the student is told where the file to send lies (full
+// path, and that it is a packed archive) and is offered its folder.
 TVersandErgebnis SendenUndBeenden(TDM& dm, const TVersandAuftrag& auftrag, UserDialogs& dialogs);
 
 } // namespace mivo

@@ -1,0 +1,57 @@
+// mivo-fensterbilder: the window of the program over a student's file,
+// driven to one of its states for a screenshot (scripts/screenshots takes
+// it under Xvfb). Once the plan is shown, "senden" clicks the send button,
+// so that the message about a file the mail client did not take stays on
+// the screen, and "hochschreiben" opens the range dialog of copying
+// forward.
+#include "app/mainwindow.h"
+#include "app/mivoapplication.h"
+#include "app/planbearbeitung.h"
+#include "app/qtuserdialogs.h"
+#include "store/datamodule.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    mivo::TMivoApplication app(argc, argv);
+    app.Einrichten();
+    const QStringList args = QCoreApplication::arguments();
+    const QStringList modi = {QStringLiteral("fenster"), QStringLiteral("senden"), QStringLiteral("hochschreiben")};
+    if (args.size() != 3 || !modi.contains(args[2])) {
+        std::fputs("Aufruf: mivo-fensterbilder DATEI fenster|senden|hochschreiben\n", stderr);
+        return 2;
+    }
+
+    mivo::QtUserDialogs dialogs;
+    mivo::TDM dm(dialogs);
+    mivo::TFrm_AbiBeratung window(dm, dialogs);
+    mivo::TPlanBearbeitung planBearbeitung(window);
+    window.setStartDatei(args[1]);
+    // The folder is not opened: the picture shows the question.
+    window.setOrdnerOeffner([](const QString&) { return true; });
+    QObject::connect(&window, &mivo::TFrm_AbiBeratung::programmBeenden, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    const char* knopf = args[2] == QLatin1String("senden")          ? "btnSendMail"
+                        : args[2] == QLatin1String("hochschreiben") ? "btnHochschreibenVonBis"
+                                                                    : nullptr;
+    if (knopf) {
+        QObject::connect(
+            &window, &mivo::TFrm_AbiBeratung::pruefungDurchgefuehrt, &window,
+            [&window, knopf] {
+                QTimer::singleShot(1000, &window, [&window, knopf] {
+                    if (auto* b = window.findChild<QPushButton*>(QLatin1String(knopf)))
+                        b->click();
+                });
+            },
+            Qt::SingleShotConnection);
+    }
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return app.exec();
+}
