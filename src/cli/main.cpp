@@ -14,7 +14,7 @@ namespace {
 bool paintingCommand(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "sheet") == 0)
+        if (std::strcmp(argv[i], "sheet") == 0 || std::strcmp(argv[i], "class") == 0)
             return true;
     return false;
 }

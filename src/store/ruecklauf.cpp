@@ -1,0 +1,279 @@
+#include "store/ruecklauf.h"
+
+#include "store/archive.h"
+#include "store/database.h"
+#include "store/klassendatei.h"
+#include "store/schema.h"
+#include "store/sqlhelpers.h"
+#include "store/studentfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace mivo {
+
+namespace {
+
+// Columns of the student row that the student's program writes.
+const char* const kSchuelerSpalten[] = {
+    "SPP", "Bilingual", "Sportattest", "Kommentar", "PruefOrdnung", "DatumBeratung", "Zeitstempel", "PruefPhase",
+    "AnzK_E1", "AnzK_E2", "AnzK_Q1", "AnzK_Q2", "AnzK_Q3", "AnzK_Q4", "AnzS_E1", "AnzS_E2", "AnzS_Q1", "AnzS_Q2",
+    "AnzS_Q3", "AnzS_Q4", "AnzK_Summe", "AnzS_Summe"};
+
+// Plan columns taken over as they are (ID and Fach_ID are the class file's).
+const char* const kPlanSpalten[] = {
+    "FachKrz", "Kursart_E1", "Kursart_E2", "Kursart_Q1", "Kursart_Q2", "Kursart_Q3", "Kursart_Q4", "AbiturFach",
+    "Sprachenfolge", "FS_BeginnJg", "Konflikt_E1", "Konflikt_E2", "Konflikt_Q1", "Konflikt_Q2", "Konflikt_Q3",
+    "Konflikt_Q4", "Konflikt_AF", "Aufgabenfeld", "Fachgruppe", "Sortierung", "Bemerkungen"};
+
+QString schuelerText(const ResultSet& rs, int row)
+{
+    return QStringLiteral("%1, %2 (%3)")
+        .arg(rs.text(row, QStringLiteral("Name")), rs.text(row, QStringLiteral("Vorname")),
+             rs.text(row, QStringLiteral("Klasse")));
+}
+
+// Copies the rows of a table from the returned file into the class file,
+// for the columns both files have.
+void zeilenKopieren(Database& ziel, const ResultSet& quelle, const QString& tabelle, const QStringList& spalten,
+                    const std::map<QString, QVariant>& fest)
+{
+    const QStringList vorhanden = ziel.tableColumns(tabelle);
+    QStringList namen;
+    for (const QString& s : spalten)
+        if (quelle.hasColumn(s) && vorhanden.contains(s, Qt::CaseInsensitive))
+            namen << s;
+    QStringList alle = namen;
+    for (const auto& [name, wert] : fest)
+        alle << name;
+    QStringList fragen;
+    for (int i = 0; i < alle.size(); ++i)
+        fragen << QStringLiteral("?");
+    const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                            .arg(tabelle, alle.join(QStringLiteral(", ")), fragen.join(QStringLiteral(", ")));
+    for (int r = 0; r < quelle.size(); ++r) {
+        QVariantList werte;
+        for (const QString& s : namen)
+            werte << quelle.value(r, s);
+        for (const auto& [name, wert] : fest)
+            werte << wert;
+        ziel.execute(sql, werte);
+    }
+}
+
+struct Rueckgabe {
+    Database db;
+    ResultSet schule;
+    ResultSet schueler;
+};
+
+// The returned file read from a copy in a folder of its own, unpacked
+// there when it is an archive. Throws KlassenFehler with the reason.
+void rueckgabeOeffnen(const QString& datei, const QTemporaryDir& ordner, Rueckgabe& r)
+{
+    if (!ordner.isValid())
+        throw KlassenFehler(QStringLiteral("Es kann kein Arbeitsordner angelegt werden."));
+    const QFileInfo fi(datei);
+    const QString kopie = QDir(ordner.path()).filePath(fi.completeBaseName() + QStringLiteral(".mvd"));
+    if (!QFile::copy(datei, kopie))
+        throw KlassenFehler(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    TryUnzipCounselingFile(kopie);
+    try {
+        r.db.open(kopie, DatabasePassword());
+        r.schule = r.db.query(QStringLiteral("select * from ABP_Schuldaten"));
+        r.schueler = r.db.query(QStringLiteral("select * from ABP_Schueler"));
+    } catch (const DbError&) {
+        throw KlassenFehler(QStringLiteral("Die Datei ist keine Beratungsdatei oder beschädigt."));
+    }
+    if (r.schule.empty() || !StudentFileMarkerModus(r.schule.text(0, QStringLiteral("Schulnr"))))
+        throw KlassenFehler(QStringLiteral("Die Datei ist keine Schülerdatei."));
+    if (r.schueler.size() != 1)
+        throw KlassenFehler(QStringLiteral("Die Datei enthält %1 Schüler statt eines einzigen.").arg(r.schueler.size()));
+}
+
+QString datumText(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// One returned file; the entry says what became of it.
+RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, const QString& datei, bool erzwingen)
+{
+    RuecklaufEintrag e;
+    e.datei = datei;
+    QTemporaryDir ordner;
+    Rueckgabe r;
+    try {
+        rueckgabeOeffnen(datei, ordner, r);
+    } catch (const KlassenFehler& f) {
+        e.grund = f.text();
+        return e;
+    }
+    e.schueler = schuelerText(r.schueler, 0);
+    e.schuelerId = r.schueler.integer(0, QStringLiteral("ID")).value_or(0);
+    const ResultSet meldungen = r.db.query(
+        QStringLiteral("select * from ABP_SchuelerFehlermeldungen where Schueler_ID=?"), {e.schuelerId});
+    for (int i = 0; i < meldungen.size(); ++i) {
+        const QString gruppe = meldungen.text(i, QStringLiteral("Fehlergruppe"));
+        e.anzahlB += gruppe == QLatin1String("B");
+        e.anzahlS += gruppe == QLatin1String("S");
+    }
+
+    for (const char* spalte : {"SchulformKrz", "Bezeichnung1"}) {
+        const QString name = QString::fromLatin1(spalte);
+        if (r.schule.text(0, name) != klassenSchule.text(0, name)) {
+            e.grund = QStringLiteral("Die Datei gehört zu einer anderen Schule (\"%1\" statt \"%2\").")
+                          .arg(r.schule.text(0, name), klassenSchule.text(0, name));
+            return e;
+        }
+    }
+    const ResultSet bisher = klasse.query(QStringLiteral("select * from ABP_Schueler where ID=?"), {e.schuelerId});
+    if (bisher.empty()) {
+        e.grund = QStringLiteral("Die Klassendatei hat keinen Schüler mit der ID %1.").arg(e.schuelerId);
+        return e;
+    }
+    for (const char* spalte : {"Name", "Vorname", "Klasse"}) {
+        const QString name = QString::fromLatin1(spalte);
+        if (r.schueler.text(0, name) != bisher.text(0, name)) {
+            e.grund = QStringLiteral("In der Klassendatei trägt die ID %1 einen anderen Schüler: %2.")
+                          .arg(e.schuelerId)
+                          .arg(schuelerText(bisher, 0));
+            return e;
+        }
+    }
+    // Time stamps are ISO texts: their order is the order of time.
+    const QString neu = r.schueler.hasColumn(QStringLiteral("Zeitstempel"))
+        ? datumText(r.schueler.value(0, QStringLiteral("Zeitstempel")))
+        : QString();
+    const QString alt = datumText(bisher.value(0, QStringLiteral("Zeitstempel")));
+    if (!alt.isEmpty() && neu < alt && !erzwingen) {
+        e.status = RuecklaufStatus::Aelter;
+        e.grund = QStringLiteral("Die Klassendatei hat einen neueren Stand (%1) als die Datei (%2); mit --force "
+                                 "wird die Datei trotzdem übernommen.")
+                      .arg(alt, neu.isEmpty() ? QStringLiteral("ohne Änderung") : neu);
+        return e;
+    }
+
+    const int id = e.schuelerId;
+    Transaction tx(klasse);
+    // The student row.
+    QStringList setzen;
+    QVariantList werte;
+    const QStringList klassenSpalten = klasse.tableColumns(QStringLiteral("ABP_Schueler"));
+    for (const char* spalte : kSchuelerSpalten) {
+        const QString name = QString::fromLatin1(spalte);
+        if (r.schueler.hasColumn(name) && klassenSpalten.contains(name, Qt::CaseInsensitive)) {
+            setzen << name + QStringLiteral("=?");
+            werte << r.schueler.value(0, name);
+        }
+    }
+    setzen << QStringLiteral("DatumRuecklauf=?");
+    werte << QDate::currentDate().toString(Qt::ISODate) << id;
+    klasse.execute(QStringLiteral("update ABP_Schueler set %1 where ID=?").arg(setzen.join(QStringLiteral(", "))), werte);
+
+    // The plan: the class file's keys, its catalog's subject IDs.
+    klasse.execute(QStringLiteral("delete from ABP_SchuelerFaecher where Schueler_ID=?"), {id});
+    std::map<QString, int> fachId;
+    const ResultSet faecher = klasse.query(QStringLiteral("select ID, FachKrz from ABP_Faecher"));
+    for (int i = 0; i < faecher.size(); ++i)
+        fachId[faecher.text(i, QStringLiteral("FachKrz"))] = faecher.integer(i, QStringLiteral("ID")).value_or(0);
+    const ResultSet plan = r.db.query(QStringLiteral("select * from ABP_SchuelerFaecher where Schueler_ID=? order by ID"), {id});
+    int naechste = NextID(klasse, QStringLiteral("ABP_SchuelerFaecher"), QStringLiteral("ID"));
+    QStringList planSpalten;
+    for (const char* s : kPlanSpalten)
+        planSpalten << QString::fromLatin1(s);
+    for (int i = 0; i < plan.size(); ++i) {
+        ResultSet zeile;
+        zeile.columns = plan.columns;
+        zeile.rows.push_back(plan.rows[i]);
+        const auto it = fachId.find(plan.text(i, QStringLiteral("FachKrz")));
+        const QVariant fach = it != fachId.end() ? QVariant(it->second) : plan.value(i, QStringLiteral("Fach_ID"));
+        zeilenKopieren(klasse, zeile, QStringLiteral("ABP_SchuelerFaecher"), planSpalten,
+                       {{QStringLiteral("ID"), naechste++}, {QStringLiteral("Schueler_ID"), id},
+                        {QStringLiteral("Fach_ID"), fach}});
+    }
+
+    // The messages of the student's last check and what is left of the
+    // delivered language history.
+    klasse.execute(QStringLiteral("delete from ABP_SchuelerFehlermeldungen where Schueler_ID=?"), {id});
+    zeilenKopieren(klasse, meldungen, QStringLiteral("ABP_SchuelerFehlermeldungen"),
+                   {QStringLiteral("Fehlercode"), QStringLiteral("Fehlertext"), QStringLiteral("Fehlergruppe"),
+                    QStringLiteral("Sortierung")},
+                   {{QStringLiteral("Schueler_ID"), id}});
+    klasse.execute(QStringLiteral("delete from ABP_SchuelerSprachenfolge where Schueler_ID=?"), {id});
+    zeilenKopieren(klasse,
+                   r.db.query(QStringLiteral("select * from ABP_SchuelerSprachenfolge where Schueler_ID=?"), {id}),
+                   QStringLiteral("ABP_SchuelerSprachenfolge"),
+                   {QStringLiteral("FachKrz"), QStringLiteral("StatistikKrz"), QStringLiteral("Reihenfolge"),
+                    QStringLiteral("JahrgangVon"), QStringLiteral("AbschnittVon")},
+                   {{QStringLiteral("Schueler_ID"), id}});
+    tx.commit();
+    e.status = RuecklaufStatus::Uebernommen;
+    if (!alt.isEmpty() && neu < alt)
+        e.grund = QStringLiteral("älter als der Stand der Klassendatei, mit --force übernommen");
+    return e;
+}
+
+} // namespace
+
+QString RuecklaufStatusText(RuecklaufStatus status)
+{
+    switch (status) {
+    case RuecklaufStatus::Uebernommen:
+        return QStringLiteral("übernommen");
+    case RuecklaufStatus::Aelter:
+        return QStringLiteral("älter");
+    case RuecklaufStatus::Abgelehnt:
+        break;
+    }
+    return QStringLiteral("abgelehnt");
+}
+
+QStringList RuecklaufDateienSammeln(const QStringList& pfade)
+{
+    QStringList dateien;
+    for (const QString& pfad : pfade) {
+        const QFileInfo fi(pfad);
+        if (!fi.exists())
+            throw KlassenFehler(QStringLiteral("\"%1\" ist nicht vorhanden.").arg(pfad));
+        if (fi.isDir()) {
+            const QFileInfoList inhalt = QDir(pfad).entryInfoList({QStringLiteral("*.mvd"), QStringLiteral("*.zip")},
+                                                                  QDir::Files, QDir::Name);
+            for (const QFileInfo& d : inhalt)
+                dateien << d.filePath();
+        } else {
+            dateien << pfad;
+        }
+    }
+    if (dateien.isEmpty())
+        throw KlassenFehler(QStringLiteral("Unter %1 ist keine zurückgegebene Datei (*.mvd, *.zip).")
+                                .arg(pfade.join(QStringLiteral(", "))));
+    return dateien;
+}
+
+QString KlassendateiSichern(const QString& pfad)
+{
+    const QString basis = pfad + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString ziel = basis + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(ziel); ++n)
+        ziel = basis + QStringLiteral("-%1.bak").arg(n);
+    if (!QFile::copy(pfad, ziel))
+        throw KlassenFehler(QStringLiteral("Die Sicherung \"%1\" der Klassendatei kann nicht angelegt werden.").arg(ziel));
+    return ziel;
+}
+
+std::vector<RuecklaufEintrag> RuecklaufUebernehmen(Database& klasse, const QStringList& dateien, bool erzwingen)
+{
+    const ResultSet schule = klasse.query(QStringLiteral("select * from ABP_Schuldaten"));
+    std::vector<RuecklaufEintrag> ergebnis;
+    for (const QString& datei : dateien)
+        ergebnis.push_back(uebernehmen(klasse, schule, datei, erzwingen));
+    return ergebnis;
+}
+
+} // namespace mivo
