@@ -111,7 +111,7 @@ CsvTabelle CsvLesen(const QByteArray& roh)
     const QByteArray bytes = roh.startsWith("\xEF\xBB\xBF") ? roh.mid(3) : roh;
     // Decide the encoding for the whole file, then decode every field alike.
     QStringDecoder probe(QStringDecoder::Utf8);
-    (void)probe.decode(bytes);
+    const QString probeText = probe.decode(bytes); // decode() is lazy: the text must be made
     const bool istUtf8 = !probe.hasError();
     const auto text = [istUtf8](const QByteArray& b) { return istUtf8 ? QString::fromUtf8(b) : cp1252(b); };
 

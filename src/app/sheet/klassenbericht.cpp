@@ -60,7 +60,7 @@ public:
         const auto kopf = [&] {
             double x = 0;
             for (const Spalte& s : spalten) {
-                text(x, y_, s.breite - 1, kZeile, schrift(8, true), QString::fromUtf8(s.titel), s.ausrichtung);
+                text(x, y_, innen(s), kZeile, schrift(8, true), QString::fromUtf8(s.titel), s.ausrichtung);
                 x += s.breite;
             }
             y_ += kZeile;
@@ -84,7 +84,7 @@ public:
                                      s.ersteBMeldung};
             double x = 0;
             for (size_t i = 0; i < std::size(spalten); ++i) {
-                text(x, y_, spalten[i].breite - 1, kZeile, schrift(8), werte[i], spalten[i].ausrichtung, true);
+                text(x, y_, innen(spalten[i]), kZeile, schrift(8), werte[i], spalten[i].ausrichtung, true);
                 x += spalten[i].breite;
             }
             y_ += kZeile;
@@ -166,6 +166,10 @@ private:
         return f;
     }
 
+    // The width a column's text may fill: numbers keep a gap to the text
+    // column that follows them.
+    static double innen(const Spalte& s) { return s.breite - (s.ausrichtung & Qt::AlignRight ? 3 : 1); }
+
     QRectF mm(double x, double y, double b, double h) const { return {x * k_, y * k_, b * k_, h * k_}; }
 
     void text(double x, double y, double b, double h, const QFont& f, const QString& t,
@@ -178,9 +182,9 @@ private:
         p_.drawText(mm(x, y, b, h), a | Qt::AlignVCenter | Qt::TextSingleLine, s);
     }
 
-    void linie(double x1, double y1, double x2, double y2, double staerke = 0.25)
+    void linie(double x1, double y1, double x2, double y2, double staerke = 0.25, const QColor& farbe = Qt::black)
     {
-        p_.setPen(QPen(Qt::black, staerke * k_));
+        p_.setPen(QPen(farbe, staerke * k_));
         p_.drawLine(QPointF(x1 * k_, y1 * k_), QPointF(x2 * k_, y2 * k_));
     }
 
@@ -222,7 +226,7 @@ private:
         const int schritt = std::max(1, (maximum + 4) / 5);
         for (int w = schritt; w <= maximum; w += schritt) {
             const double y = achseY - flaeche * w / maximum;
-            linie(achseX, y, kBreite, y, 0.05);
+            linie(achseX, y, kBreite, y, 0.1, QColor(0xC0, 0xC0, 0xC0));
             text(0, y - 2, achseX - 1, 4, schrift(7), QString::number(w), Qt::AlignRight);
         }
         const size_t n = std::max<size_t>(1, u.kursbedarf.size());
