@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace mivo {
 
@@ -66,34 +69,67 @@ void zeilenKopieren(Database& ziel, const ResultSet& quelle, const QString& tabe
     }
 }
 
+// What a returned file holds, read from a copy in a folder of its own
+// (unpacked there when it is an archive); `fehler` is the German reason
+// when it cannot be read.
 struct Rueckgabe {
-    Database db;
-    ResultSet schule;
-    ResultSet schueler;
+    QString fehler;
+    ResultSet schule, schueler, plan, meldungen, sprachen;
 };
 
-// The returned file read from a copy in a folder of its own, unpacked
-// there when it is an archive. Throws KlassenFehler with the reason.
-void rueckgabeOeffnen(const QString& datei, const QTemporaryDir& ordner, Rueckgabe& r)
+Rueckgabe rueckgabeLesen(const QString& datei)
 {
-    if (!ordner.isValid())
-        throw KlassenFehler(QStringLiteral("Es kann kein Arbeitsordner angelegt werden."));
-    const QFileInfo fi(datei);
-    const QString kopie = QDir(ordner.path()).filePath(fi.completeBaseName() + QStringLiteral(".mvd"));
-    if (!QFile::copy(datei, kopie))
-        throw KlassenFehler(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    Rueckgabe r;
+    QTemporaryDir ordner;
+    if (!ordner.isValid()) {
+        r.fehler = QStringLiteral("Es kann kein Arbeitsordner angelegt werden.");
+        return r;
+    }
+    const QString kopie = QDir(ordner.path()).filePath(QFileInfo(datei).completeBaseName() + QStringLiteral(".mvd"));
+    if (!QFile::copy(datei, kopie)) {
+        r.fehler = QStringLiteral("Die Datei kann nicht gelesen werden.");
+        return r;
+    }
     TryUnzipCounselingFile(kopie);
     try {
-        r.db.open(kopie, DatabasePassword());
-        r.schule = r.db.query(QStringLiteral("select * from ABP_Schuldaten"));
-        r.schueler = r.db.query(QStringLiteral("select * from ABP_Schueler"));
+        Database db;
+        db.open(kopie, DatabasePassword());
+        r.schule = db.query(QStringLiteral("select * from ABP_Schuldaten"));
+        r.schueler = db.query(QStringLiteral("select * from ABP_Schueler"));
+        if (r.schule.empty() || !StudentFileMarkerModus(r.schule.text(0, QStringLiteral("Schulnr"))))
+            r.fehler = QStringLiteral("Die Datei ist keine Schülerdatei.");
+        else if (r.schueler.size() != 1)
+            r.fehler = QStringLiteral("Die Datei enthält %1 Schüler statt eines einzigen.").arg(r.schueler.size());
+        if (!r.fehler.isEmpty())
+            return r;
+        const QVariantList id{r.schueler.value(0, QStringLiteral("ID"))};
+        r.plan = db.query(QStringLiteral("select * from ABP_SchuelerFaecher where Schueler_ID=? order by ID"), id);
+        r.meldungen = db.query(QStringLiteral("select * from ABP_SchuelerFehlermeldungen where Schueler_ID=?"), id);
+        r.sprachen = db.query(QStringLiteral("select * from ABP_SchuelerSprachenfolge where Schueler_ID=?"), id);
     } catch (const DbError&) {
-        throw KlassenFehler(QStringLiteral("Die Datei ist keine Beratungsdatei oder beschädigt."));
+        r.fehler = QStringLiteral("Die Datei ist keine Beratungsdatei oder beschädigt.");
     }
-    if (r.schule.empty() || !StudentFileMarkerModus(r.schule.text(0, QStringLiteral("Schulnr"))))
-        throw KlassenFehler(QStringLiteral("Die Datei ist keine Schülerdatei."));
-    if (r.schueler.size() != 1)
-        throw KlassenFehler(QStringLiteral("Die Datei enthält %1 Schüler statt eines einzigen.").arg(r.schueler.size()));
+    return r;
+}
+
+// Reads the returned files side by side: opening an encrypted file costs
+// most of the time (the key derivation), and the files are independent.
+std::vector<Rueckgabe> alleLesen(const QStringList& dateien)
+{
+    std::vector<Rueckgabe> gelesen(static_cast<size_t>(dateien.size()));
+    std::atomic<qsizetype> naechste{0};
+    const auto arbeiter = [&] {
+        for (qsizetype i = naechste++; i < dateien.size(); i = naechste++)
+            gelesen[static_cast<size_t>(i)] = rueckgabeLesen(dateien[i]);
+    };
+    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < n && t < static_cast<unsigned>(dateien.size()); ++t)
+        threads.emplace_back(arbeiter);
+    arbeiter();
+    for (std::thread& t : threads)
+        t.join();
+    return gelesen;
 }
 
 QString datumText(const QVariant& v)
@@ -102,22 +138,18 @@ QString datumText(const QVariant& v)
 }
 
 // One returned file; the entry says what became of it.
-RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, const QString& datei, bool erzwingen)
+RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, const QString& datei, const Rueckgabe& r,
+                             bool erzwingen)
 {
     RuecklaufEintrag e;
     e.datei = datei;
-    QTemporaryDir ordner;
-    Rueckgabe r;
-    try {
-        rueckgabeOeffnen(datei, ordner, r);
-    } catch (const KlassenFehler& f) {
-        e.grund = f.text();
+    if (!r.fehler.isEmpty()) {
+        e.grund = r.fehler;
         return e;
     }
     e.schueler = schuelerText(r.schueler, 0);
     e.schuelerId = r.schueler.integer(0, QStringLiteral("ID")).value_or(0);
-    const ResultSet meldungen = r.db.query(
-        QStringLiteral("select * from ABP_SchuelerFehlermeldungen where Schueler_ID=?"), {e.schuelerId});
+    const ResultSet& meldungen = r.meldungen;
     for (int i = 0; i < meldungen.size(); ++i) {
         const QString gruppe = meldungen.text(i, QStringLiteral("Fehlergruppe"));
         e.anzahlB += gruppe == QLatin1String("B");
@@ -182,7 +214,7 @@ RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, c
     const ResultSet faecher = klasse.query(QStringLiteral("select ID, FachKrz from ABP_Faecher"));
     for (int i = 0; i < faecher.size(); ++i)
         fachId[faecher.text(i, QStringLiteral("FachKrz"))] = faecher.integer(i, QStringLiteral("ID")).value_or(0);
-    const ResultSet plan = r.db.query(QStringLiteral("select * from ABP_SchuelerFaecher where Schueler_ID=? order by ID"), {id});
+    const ResultSet& plan = r.plan;
     int naechste = NextID(klasse, QStringLiteral("ABP_SchuelerFaecher"), QStringLiteral("ID"));
     QStringList planSpalten;
     for (const char* s : kPlanSpalten)
@@ -206,9 +238,7 @@ RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, c
                     QStringLiteral("Sortierung")},
                    {{QStringLiteral("Schueler_ID"), id}});
     klasse.execute(QStringLiteral("delete from ABP_SchuelerSprachenfolge where Schueler_ID=?"), {id});
-    zeilenKopieren(klasse,
-                   r.db.query(QStringLiteral("select * from ABP_SchuelerSprachenfolge where Schueler_ID=?"), {id}),
-                   QStringLiteral("ABP_SchuelerSprachenfolge"),
+    zeilenKopieren(klasse, r.sprachen, QStringLiteral("ABP_SchuelerSprachenfolge"),
                    {QStringLiteral("FachKrz"), QStringLiteral("StatistikKrz"), QStringLiteral("Reihenfolge"),
                     QStringLiteral("JahrgangVon"), QStringLiteral("AbschnittVon")},
                    {{QStringLiteral("Schueler_ID"), id}});
@@ -270,9 +300,10 @@ QString KlassendateiSichern(const QString& pfad)
 std::vector<RuecklaufEintrag> RuecklaufUebernehmen(Database& klasse, const QStringList& dateien, bool erzwingen)
 {
     const ResultSet schule = klasse.query(QStringLiteral("select * from ABP_Schuldaten"));
+    const std::vector<Rueckgabe> gelesen = alleLesen(dateien);
     std::vector<RuecklaufEintrag> ergebnis;
-    for (const QString& datei : dateien)
-        ergebnis.push_back(uebernehmen(klasse, schule, datei, erzwingen));
+    for (qsizetype i = 0; i < dateien.size(); ++i)
+        ergebnis.push_back(uebernehmen(klasse, schule, dateien[i], gelesen[static_cast<size_t>(i)], erzwingen));
     return ergebnis;
 }
 
