@@ -157,14 +157,7 @@ public:
     void abschliessen() { seitenfuss(); }
 
 private:
-    QFont schrift(double punkt, bool fett = false) const
-    {
-        QFont f(BeratungsbogenSchriftart());
-        f.setPointSizeF(punkt);
-        f.setBold(fett);
-        f.setStyleStrategy(QFont::PreferNoShaping);
-        return f;
-    }
+    QFont schrift(double punkt, bool fett = false) const { return BeratungsbogenSchrift(punkt, fett); }
 
     // The width a column's text may fill: numbers keep a gap to the text
     // column that follows them.
