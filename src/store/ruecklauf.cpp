@@ -169,14 +169,20 @@ RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, c
         e.grund = QStringLiteral("Die Klassendatei hat keinen Schüler mit der ID %1.").arg(e.schuelerId);
         return e;
     }
-    for (const char* spalte : {"Name", "Vorname", "Klasse"}) {
-        const QString name = QString::fromLatin1(spalte);
-        if (r.schueler.text(0, name) != bisher.text(0, name)) {
-            e.grund = QStringLiteral("In der Klassendatei trägt die ID %1 einen anderen Schüler: %2.")
-                          .arg(e.schuelerId)
-                          .arg(schuelerText(bisher, 0));
-            return e;
-        }
+    const auto gleich = [&](const char* spalte) {
+        return r.schueler.text(0, QString::fromLatin1(spalte)) == bisher.text(0, QString::fromLatin1(spalte));
+    };
+    if (!gleich("Name") || !gleich("Vorname")) {
+        e.grund = QStringLiteral("In der Klassendatei trägt die ID %1 einen anderen Schüler: %2.")
+                      .arg(e.schuelerId)
+                      .arg(schuelerText(bisher, 0));
+        return e;
+    }
+    if (!gleich("Klasse")) {
+        e.grund = QStringLiteral("Die Datei gehört zur Klasse \"%1\", die Klassendatei führt den Schüler in der "
+                                 "Klasse \"%2\".")
+                      .arg(r.schueler.text(0, QStringLiteral("Klasse")), bisher.text(0, QStringLiteral("Klasse")));
+        return e;
     }
     // Time stamps are ISO texts: their order is the order of time.
     const QString neu = r.schueler.hasColumn(QStringLiteral("Zeitstempel"))

@@ -184,6 +184,13 @@ TEST(CliClass, CollectRefusesForeignFilesAndKeepsANewerState)
     const QString plan = Plan(klasse, 2);
     EXPECT_TRUE(plan.contains(S("BI:")));
 
+    // The student has moved to another class meanwhile: the file is refused.
+    ReadScalar(klasse, S("update ABP_Schueler set Klasse='Q1' where ID=2"));
+    r = RunCli({S("class"), S("collect"), klasse, zip});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.contains(S("gehört zur Klasse \"EF\""))) << r.out.toStdString();
+    ReadScalar(klasse, S("update ABP_Schueler set Klasse='EF' where ID=2"));
+
     // The class file holds a newer state: the file is older and stays out
     // unless forced.
     ReadScalar(klasse, S("update ABP_Schueler set Zeitstempel='2999-01-01 00:00:00' where ID=2"));
