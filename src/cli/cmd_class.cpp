@@ -18,6 +18,8 @@
 #include <QJsonArray>
 #include <QSaveFile>
 
+#include <map>
+
 namespace mivo::cli {
 
 namespace {
@@ -244,14 +246,19 @@ int cmdClass(const Args& args)
 {
     const QString unter = args.positional.value(0);
     const Args rest = args.positional.isEmpty() ? args : ohneUnterbefehl(args);
-    if (unter == QLatin1String("new"))
-        return classNew(rest);
-    if (unter == QLatin1String("import"))
-        return classImport(rest);
-    if (unter == QLatin1String("collect"))
-        return classCollect(rest);
-    if (unter == QLatin1String("report"))
-        return classReport(rest);
+    const std::map<QString, int (*)(const Args&)> befehle{{QStringLiteral("new"), classNew},
+                                                         {QStringLiteral("import"), classImport},
+                                                         {QStringLiteral("collect"), classCollect},
+                                                         {QStringLiteral("report"), classReport}};
+    if (const auto it = befehle.find(unter); it != befehle.end()) {
+        try {
+            return it->second(rest);
+        } catch (const DbError& e) {
+            // Each write runs in a transaction: what failed was rolled back.
+            printErr(QStringLiteral("Die Klassendatei kann nicht gelesen oder geschrieben werden: %1").arg(e.text()));
+            return 1;
+        }
+    }
     if (!unter.isEmpty())
         printErr(QStringLiteral("Unbekannter Unterbefehl: class %1").arg(unter));
     printErr(QString::fromUtf8(kAufruf));

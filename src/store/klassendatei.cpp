@@ -307,6 +307,9 @@ void KlassendateiAnlegen(const QString& pfad, KlassenAngaben angaben, const std:
         }
         if (!QFile::rename(arbeit, pfad))
             throw KlassenFehler(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden.").arg(pfad));
+    } catch (const DbError& e) {
+        QFile::remove(arbeit);
+        throw KlassenFehler(QStringLiteral("Die Datei \"%1\" kann nicht angelegt werden: %2").arg(pfad, e.text()));
     } catch (...) {
         QFile::remove(arbeit);
         throw;

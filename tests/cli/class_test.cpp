@@ -241,6 +241,8 @@ TEST(CliClass, BadInputGivesAGermanMessageAndChangesNoFile)
                                     S("--katalog"), csv}, "Spalte"},
         {"wrong language mode", {S("new"), folder.path(S("n.mvd")), S("--schulform"), S("GY"), S("--schule"), S("S"),
                                  S("--sprachenfolge"), S("3")}, "--sprachenfolge"},
+        {"new file in a missing folder", {S("new"), folder.path(S("fehlt/n.mvd")), S("--schulform"), S("GY"), S("--schule"),
+                                          S("S")}, "kann nicht angelegt werden"},
         {"unknown subcommand", {S("drucken"), klasse}, "Unbekannter Unterbefehl"},
     };
     for (const auto& f : faelle) {
