@@ -169,6 +169,7 @@ private:
               Qt::Alignment a = Qt::AlignLeft, bool kuerzen = false)
     {
         p_.setFont(f);
+        p_.setPen(Qt::black);
         QString s = t;
         if (kuerzen)
             s = QFontMetricsF(f, &geraet_).elidedText(t, Qt::ElideRight, b * k_);
