@@ -1,11 +1,8 @@
 // The students' window opens a file that the counseling teacher made with
 // `class new` and `class import`, as it opens any delivered file.
-#include "store/klassendatei.h"
-#include "store/schema.h"
-#include "store/schuelerimport.h"
 #include "windowfixture.h"
 
-#include <QTableView>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -16,19 +13,19 @@ TEST(WindowClassFile, OpensAFileMadeByTheTeachersCommands)
 {
     TempFolder folder;
     const QString path = folder.path(QStringLiteral("klasse.mvd"));
-    KlassenAngaben a;
-    a.SchulformKrz = QStringLiteral("GY");
-    a.Schule = QStringLiteral("Gymnasium Süd");
-    a.Beratungslehrer = QStringLiteral("Frau Lindner");
-    a.EMail = QStringLiteral("lindner@example.org");
-    KlassendateiAnlegen(path, a,
-                        KatalogAusCsv(CsvDateiLesen(QStringLiteral(MIVO_SOURCE_DIR "/data/katalog-gy.csv"))));
-    {
-        Database db;
-        db.open(path, DatabasePassword());
-        SchuelerImportieren(db, CsvLesen("Name;Vorname;Klasse;Geschlecht;Pruefungsordnung;Sprache1;Reihenfolge1;Jahrgang1\n"
-                                         "M\xC3\xBCller;J\xC3\xBCrgen;EF;m;;E;1;5\n"));
-    }
+    const QString csv = folder.path(QStringLiteral("schueler.csv"));
+    QFile datei(csv);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Name;Vorname;Klasse;Geschlecht;Pruefungsordnung;Sprache1;Reihenfolge1;Jahrgang1\n"
+               "M\xC3\xBCller;J\xC3\xBCrgen;EF;m;;E;1;5\n");
+    datei.close();
+    CliResult r = RunCli({QStringLiteral("class"), QStringLiteral("new"), path, QStringLiteral("--schulform"),
+                          QStringLiteral("GY"), QStringLiteral("--schule"), QStringLiteral("Gymnasium Süd"),
+                          QStringLiteral("--lehrer"), QStringLiteral("Frau Lindner"), QStringLiteral("--email"),
+                          QStringLiteral("lindner@example.org")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = RunCli({QStringLiteral("class"), QStringLiteral("import"), path, csv});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const int faecher = ReadScalar(path, QStringLiteral("select count(*) from ABP_Faecher")).toInt();
 
     Window f;
