@@ -25,8 +25,9 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
-show() { printf '%s: %d.%03d s\n' "$1" $(($2 / 1000)) $(($2 % 1000)); }
+# Wall time, and the processor time of the command (user + system), which
+# stays meaningful on a machine that other work keeps busy.
+TIMEFORMAT='%R s (Prozessorzeit %U s + %S s)'
 
 # ---- class collect of 30 returned packed files
 klasse=$work/klasse.mvd
@@ -46,12 +47,10 @@ for i in $(seq 1 30); do
   "$cli" pack "$own"
   mv "$own" "$work/rueck/"
 done
-start=$(date +%s%N)
-"$cli" class collect "$klasse" "$work/rueck" >"$work/collect.txt"
-collect_ms=$(ms_since "$start")
+printf 'class collect, 30 gepackte Dateien: '
+time "$cli" class collect "$klasse" "$work/rueck" >"$work/collect.txt"
 taken=$(grep -c $'\tübernommen\t' "$work/collect.txt" || true)
 printf 'class collect: %d von 30 übernommen\n' "$taken"
-show "class collect, 30 gepackte Dateien" "$collect_ms"
 [ "$taken" -eq 30 ] || exit 1
 
 # ---- class report of the 1,000-student class file
@@ -60,9 +59,7 @@ jahrgang=$work/jahrgang.mvd
 # One untimed opening first: the upgrade of the delivered file happens once.
 first=$("$cli" sql "$jahrgang" "select min(ID) from ABP_Schueler")
 "$cli" check "$jahrgang" --student "$first" >/dev/null
-start=$(date +%s%N)
-"$cli" class report "$jahrgang" --pdf "$work/bericht.pdf" --csv "$work/bedarf.csv" >/dev/null
-report_ms=$(ms_since "$start")
+printf 'class report, 1000 Schüler: '
+time "$cli" class report "$jahrgang" --pdf "$work/bericht.pdf" --csv "$work/bedarf.csv" >/dev/null 2>&1
 printf 'class report: %s Schüler, PDF %d Bytes\n' \
   "$("$cli" sql "$jahrgang" "select count(*) from ABP_Schueler")" "$(stat -c %s "$work/bericht.pdf")"
-show "class report, 1000 Schüler" "$report_ms"

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -42,29 +43,27 @@ QString schuelerText(const ResultSet& rs, int row)
 }
 
 // Copies the rows of a table from the returned file into the class file,
-// for the columns both files have.
+// for the columns both files have; `zusatz` gives the values of the
+// columns named in `zusatzNamen` for each row.
 void zeilenKopieren(Database& ziel, const ResultSet& quelle, const QString& tabelle, const QStringList& spalten,
-                    const std::map<QString, QVariant>& fest)
+                    const QStringList& zusatzNamen, const std::function<QVariantList(int)>& zusatz)
 {
+    if (quelle.empty())
+        return;
     const QStringList vorhanden = ziel.tableColumns(tabelle);
     QStringList namen;
     for (const QString& s : spalten)
         if (quelle.hasColumn(s) && vorhanden.contains(s, Qt::CaseInsensitive))
             namen << s;
-    QStringList alle = namen;
-    for (const auto& [name, wert] : fest)
-        alle << name;
-    QStringList fragen;
-    for (int i = 0; i < alle.size(); ++i)
-        fragen << QStringLiteral("?");
+    const QStringList alle = namen + zusatzNamen;
     const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                            .arg(tabelle, alle.join(QStringLiteral(", ")), fragen.join(QStringLiteral(", ")));
+                            .arg(tabelle, alle.join(QStringLiteral(", ")),
+                                 QStringList(alle.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     for (int r = 0; r < quelle.size(); ++r) {
         QVariantList werte;
         for (const QString& s : namen)
             werte << quelle.value(r, s);
-        for (const auto& [name, wert] : fest)
-            werte << wert;
+        werte << zusatz(r);
         ziel.execute(sql, werte);
     }
 }
@@ -225,16 +224,13 @@ RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, c
     QStringList planSpalten;
     for (const char* s : kPlanSpalten)
         planSpalten << QString::fromLatin1(s);
-    for (int i = 0; i < plan.size(); ++i) {
-        ResultSet zeile;
-        zeile.columns = plan.columns;
-        zeile.rows.push_back(plan.rows[i]);
-        const auto it = fachId.find(plan.text(i, QStringLiteral("FachKrz")));
-        const QVariant fach = it != fachId.end() ? QVariant(it->second) : plan.value(i, QStringLiteral("Fach_ID"));
-        zeilenKopieren(klasse, zeile, QStringLiteral("ABP_SchuelerFaecher"), planSpalten,
-                       {{QStringLiteral("ID"), naechste++}, {QStringLiteral("Schueler_ID"), id},
-                        {QStringLiteral("Fach_ID"), fach}});
-    }
+    zeilenKopieren(klasse, plan, QStringLiteral("ABP_SchuelerFaecher"), planSpalten,
+                   {QStringLiteral("ID"), QStringLiteral("Schueler_ID"), QStringLiteral("Fach_ID")}, [&](int i) {
+                       const auto it = fachId.find(plan.text(i, QStringLiteral("FachKrz")));
+                       return QVariantList{naechste++, id,
+                                           it != fachId.end() ? QVariant(it->second)
+                                                              : plan.value(i, QStringLiteral("Fach_ID"))};
+                   });
 
     // The messages of the student's last check and what is left of the
     // delivered language history.
@@ -242,12 +238,12 @@ RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, c
     zeilenKopieren(klasse, meldungen, QStringLiteral("ABP_SchuelerFehlermeldungen"),
                    {QStringLiteral("Fehlercode"), QStringLiteral("Fehlertext"), QStringLiteral("Fehlergruppe"),
                     QStringLiteral("Sortierung")},
-                   {{QStringLiteral("Schueler_ID"), id}});
+                   {QStringLiteral("Schueler_ID")}, [id](int) { return QVariantList{id}; });
     klasse.execute(QStringLiteral("delete from ABP_SchuelerSprachenfolge where Schueler_ID=?"), {id});
     zeilenKopieren(klasse, r.sprachen, QStringLiteral("ABP_SchuelerSprachenfolge"),
                    {QStringLiteral("FachKrz"), QStringLiteral("StatistikKrz"), QStringLiteral("Reihenfolge"),
                     QStringLiteral("JahrgangVon"), QStringLiteral("AbschnittVon")},
-                   {{QStringLiteral("Schueler_ID"), id}});
+                   {QStringLiteral("Schueler_ID")}, [id](int) { return QVariantList{id}; });
     tx.commit();
     e.status = RuecklaufStatus::Uebernommen;
     if (!alt.isEmpty() && neu < alt)
