@@ -2,7 +2,6 @@
 // `class new` and `class import`, as it opens any delivered file.
 #include "windowfixture.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,8 @@ TEST(WindowClassFile, OpensAFileMadeByTheTeachersCommands)
     TempFolder folder;
     const QString path = folder.path(QStringLiteral("klasse.mvd"));
     const QString csv = folder.path(QStringLiteral("schueler.csv"));
-    QFile datei(csv);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write("Name;Vorname;Klasse;Geschlecht;Pruefungsordnung;Sprache1;Reihenfolge1;Jahrgang1\n"
-               "M\xC3\xBCller;J\xC3\xBCrgen;EF;m;;E;1;5\n");
-    datei.close();
+    ASSERT_TRUE(WriteFile(csv, "Name;Vorname;Klasse;Geschlecht;Pruefungsordnung;Sprache1;Reihenfolge1;Jahrgang1\n"
+                               "M\xC3\xBCller;J\xC3\xBCrgen;EF;m;;E;1;5\n"));
     CliResult r = RunCli({QStringLiteral("class"), QStringLiteral("new"), path, QStringLiteral("--schulform"),
                           QStringLiteral("GY"), QStringLiteral("--schule"), QStringLiteral("Gymnasium Süd"),
                           QStringLiteral("--lehrer"), QStringLiteral("Frau Lindner"), QStringLiteral("--email"),

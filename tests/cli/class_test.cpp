@@ -4,7 +4,6 @@
 #include "support/fixtures.h"
 #include "support/qstringprinter.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,20 +19,6 @@ namespace {
 QString S(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-void Schreiben(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray Pruefsumme(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 // Every plan cell of the student, one text.
@@ -73,7 +58,7 @@ TEST(CliClass, RoundTripFromTheExportToTheReport)
     CliResult r = NeueKlasse(klasse);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QString csv = folder.path(S("schueler.csv"));
-    Schreiben(csv, kSchueler);
+    ASSERT_TRUE(WriteFile(csv, kSchueler));
     r = RunCli({S("class"), S("import"), klasse, csv});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(ReadScalar(klasse, S("select group_concat(Name||','||Vorname, ';') from (select * from ABP_Schueler order by ID)"))
@@ -96,13 +81,13 @@ TEST(CliClass, RoundTripFromTheExportToTheReport)
     EXPECT_TRUE(plan.contains(S("/15")) && plan.contains(S("/26"))) << plan.toStdString();
     const int anzahlB = ReadScalar(eigene, S("select count(*) from ABP_SchuelerFehlermeldungen where Fehlergruppe='B'")).toInt();
     ASSERT_EQ(RunCli({S("pack"), eigene}).exitCode, 0);
-    const QByteArray gesendet = Pruefsumme(eigene);
+    const QByteArray gesendet = FileHash(eigene);
 
     // Back with the teacher.
     r = RunCli({S("class"), S("collect"), klasse, folder.path(S("schueler"))});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(S("Müller, Jürgen (EF)\tübernommen\t%1\t").arg(anzahlB))) << r.out.toStdString();
-    EXPECT_EQ(Pruefsumme(eigene), gesendet); // the returned file is never changed
+    EXPECT_EQ(FileHash(eigene), gesendet); // the returned file is never changed
     EXPECT_EQ(Plan(klasse, 1), plan);
     EXPECT_FALSE(ReadScalar(klasse, S("select DatumRuecklauf from ABP_Schueler where ID=1")).isNull());
     EXPECT_EQ(QDir(folder.root()).entryList({S("klasse.mvd.*.bak")}, QDir::Files).size(), 1);
@@ -161,7 +146,7 @@ TEST(CliClass, CollectRefusesForeignFilesAndKeepsANewerState)
     ASSERT_EQ(NeueKlasse(klasse).exitCode, 0);
     ASSERT_EQ(NeueKlasse(fremd, S("Gymnasium Nord")).exitCode, 0);
     const QString csv = folder.path(S("schueler.csv"));
-    Schreiben(csv, kSchueler);
+    ASSERT_TRUE(WriteFile(csv, kSchueler));
     ASSERT_EQ(RunCli({S("class"), S("import"), klasse, csv}).exitCode, 0);
     ASSERT_EQ(RunCli({S("class"), S("import"), fremd, csv}).exitCode, 0);
 
@@ -213,14 +198,16 @@ TEST(CliClass, BadInputGivesAGermanMessageAndChangesNoFile)
     const QString klasse = folder.path(S("klasse.mvd"));
     ASSERT_EQ(NeueKlasse(klasse).exitCode, 0);
     const QString csv = folder.path(S("schueler.csv"));
-    Schreiben(csv, kSchueler);
+    ASSERT_TRUE(WriteFile(csv, kSchueler));
     ASSERT_EQ(RunCli({S("class"), S("import"), klasse, csv}).exitCode, 0);
     QDir(folder.root()).mkdir(S("leer"));
-    Schreiben(folder.path(S("kaputt.csv")), "Name;Vorname;Klasse;Geschlecht;Pruefungsordnung\nAbel;\"Anna;EF;w;\n");
-    Schreiben(folder.path(S("leer.csv")), "");
-    Schreiben(folder.path(S("falsch.csv")), "Name;Vorname;Klasse;Geschlecht;Pruefungsordnung\nAbel;Anna;EF;w;\n;Ben;EF;m;\n");
-    Schreiben(folder.path(S("keine.mvd")), "keine Datenbank");
-    const QByteArray vorher = Pruefsumme(klasse);
+    ASSERT_TRUE(WriteFile(folder.path(S("kaputt.csv")),
+                          "Name;Vorname;Klasse;Geschlecht;Pruefungsordnung\nAbel;\"Anna;EF;w;\n"));
+    ASSERT_TRUE(WriteFile(folder.path(S("leer.csv")), ""));
+    ASSERT_TRUE(WriteFile(folder.path(S("falsch.csv")),
+                          "Name;Vorname;Klasse;Geschlecht;Pruefungsordnung\nAbel;Anna;EF;w;\n;Ben;EF;m;\n"));
+    ASSERT_TRUE(WriteFile(folder.path(S("keine.mvd")), "keine Datenbank"));
+    const QByteArray vorher = FileHash(klasse);
 
     const struct {
         const char* fall;
@@ -250,7 +237,7 @@ TEST(CliClass, BadInputGivesAGermanMessageAndChangesNoFile)
         const CliResult r = RunCli(QStringList{S("class")} + f.args);
         EXPECT_NE(r.exitCode, 0);
         EXPECT_TRUE(r.err.contains(S(f.meldung))) << r.err.toStdString();
-        EXPECT_EQ(Pruefsumme(klasse), vorher);
+        EXPECT_EQ(FileHash(klasse), vorher);
     }
     EXPECT_FALSE(QFileInfo::exists(folder.path(S("n.mvd"))));
 }

@@ -9,7 +9,6 @@
 #include "support/fixtures.h"
 #include "support/qstringprinter.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,13 +30,6 @@ KlassenAngaben Angaben(const QString& form = QStringLiteral("GY"))
     a.Beratungslehrer = QStringLiteral("Frau Özdemir");
     a.EMail = QStringLiteral("oezdemir@schule.example.org");
     return a;
-}
-
-QByteArray Pruefsumme(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 TEST(Klassendatei, EveryShippedCatalogMakesAFileTheStudentsOpeningAccepts)
@@ -107,9 +99,9 @@ TEST(Klassendatei, WrongSchoolDataOrAnExistingFileMakeNoFile)
     TempFolder folder;
     const QString path = folder.path(QStringLiteral("klasse.mvd"));
     KlassendateiAnlegen(path, Angaben(), katalog);
-    const QByteArray vorher = Pruefsumme(path);
+    const QByteArray vorher = FileHash(path);
     EXPECT_THROW(KlassendateiAnlegen(path, Angaben(), katalog), KlassenFehler);
-    EXPECT_EQ(Pruefsumme(path), vorher);
+    EXPECT_EQ(FileHash(path), vorher);
 }
 
 TEST(Klassendatei, BadCatalogRowsNameTheirLine)
