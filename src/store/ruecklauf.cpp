@@ -13,10 +13,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <zip.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 
 namespace mivo {
@@ -76,6 +79,28 @@ struct Rueckgabe {
     ResultSet schule, schueler, plan, meldungen, sprachen;
 };
 
+// The name under which a packed counseling file holds the database: the
+// archive's one entry. Mail programs save an attachment under another name
+// ("… (1).mvd", ".zip"), and only an archive unpacked under its entry's
+// name gives the file back. Empty = no such archive.
+QString eintragsname(const QString& datei)
+{
+    int fehler = 0;
+    zip_t* roh = zip_open(QFile::encodeName(datei).constData(), ZIP_RDONLY, &fehler);
+    if (!roh)
+        return {};
+    const std::unique_ptr<zip_t, void (*)(zip_t*)> zip(roh, zip_discard);
+    if (zip_get_num_entries(zip.get(), 0) != 1)
+        return {};
+    const char* name = zip_get_name(zip.get(), 0, ZIP_FL_ENC_GUESS);
+    const QString eintrag = name ? QString::fromUtf8(name) : QString();
+    // Only a plain file name: the archive must not reach outside the folder.
+    if (eintrag.isEmpty() || eintrag.contains(QLatin1Char('/')) || eintrag.contains(QLatin1Char('\\'))
+        || eintrag.startsWith(QLatin1Char('.')))
+        return {};
+    return eintrag;
+}
+
 Rueckgabe rueckgabeLesen(const QString& datei)
 {
     Rueckgabe r;
@@ -84,7 +109,10 @@ Rueckgabe rueckgabeLesen(const QString& datei)
         r.fehler = QStringLiteral("Es kann kein Arbeitsordner angelegt werden.");
         return r;
     }
-    const QString kopie = QDir(ordner.path()).filePath(QFileInfo(datei).completeBaseName() + QStringLiteral(".mvd"));
+    const QString eintrag = eintragsname(datei);
+    const QString kopie = QDir(ordner.path())
+                              .filePath(eintrag.isEmpty() ? QFileInfo(datei).completeBaseName() + QStringLiteral(".mvd")
+                                                          : eintrag);
     if (!QFile::copy(datei, kopie)) {
         r.fehler = QStringLiteral("Die Datei kann nicht gelesen werden.");
         return r;

@@ -156,9 +156,9 @@ TEST(CliClass, CollectRefusesForeignFilesAndKeepsANewerState)
     const QString eigene = RunCli({S("choose"), folder.path(S("a/k.mvd")), S("--student"), S("2")}).out.trimmed();
     const QString fremdeigene = RunCli({S("choose"), folder.path(S("a/b/f.mvd")), S("--student"), S("2")}).out.trimmed();
     ASSERT_EQ(RunCli({S("click"), eigene, S("BI"), S("E1")}).exitCode, 0);
-    // The packed file, saved from the mail under the archive's extension.
+    // The packed file, saved from the mail under another name.
     ASSERT_EQ(RunCli({S("pack"), eigene}).exitCode, 0);
-    const QString zip = folder.path(S("a/D'Angelo_Giulia_EF.zip"));
+    const QString zip = folder.path(S("a/D'Angelo_Giulia_EF (1).zip"));
     ASSERT_TRUE(QFile::rename(eigene, zip));
 
     // Another school's file is refused with its reason; the packed ".zip" is taken.
