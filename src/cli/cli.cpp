@@ -76,7 +76,8 @@ namespace {
 // Options that take no value.
 bool isFlag(const QString& name)
 {
-    return name == QLatin1String("--json") || name == QLatin1String("--all-students");
+    return name == QLatin1String("--json") || name == QLatin1String("--all-students")
+        || name == QLatin1String("--force");
 }
 
 } // namespace

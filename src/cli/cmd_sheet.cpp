@@ -3,6 +3,7 @@
 #include "app/sheet/beratungsbogenlayout.h"
 #include "cli/cli.h"
 #include "cli/session.h"
+#include "store/database.h"
 
 #include <QGuiApplication>
 
@@ -28,10 +29,28 @@ int cmdSheet(const Args& args)
         return 1;
     }
     Session s;
-    if (const int rc = openStudent(args, s))
-        return rc;
-    const TBeratungsbogen bogen =
-        BeratungsbogenLaden(s.dm->conABP(), {s.student.id}, faecher == QLatin1String("alle"));
+    std::vector<int> ids;
+    if (args.has(QStringLiteral("--student"))) {
+        if (const int rc = openStudent(args, s))
+            return rc;
+        ids.push_back(s.student.id);
+    } else {
+        // Without --student: the sheets of every student of the file, each
+        // loaded and checked as the window does, the file kept whole.
+        if (const int rc = openFile(args, s))
+            return rc;
+        if (s.file.students.empty()) {
+            printErr(QStringLiteral("Die Datei \"%1\" enthält keine Schülerdaten.").arg(s.file.path));
+            return 1;
+        }
+        Transaction tx(s.dm->conABP());
+        for (const StudentChoice& student : s.file.students) {
+            loadStudent(s, student);
+            ids.push_back(student.id);
+        }
+        tx.commit();
+    }
+    const TBeratungsbogen bogen = BeratungsbogenLaden(s.dm->conABP(), ids, faecher == QLatin1String("alle"));
     const QString fehler = BeratungsbogenAlsPdf(*pdf, bogen);
     if (!fehler.isEmpty()) {
         printErr(fehler);
@@ -39,7 +58,9 @@ int cmdSheet(const Args& args)
     }
     if (args.has(QStringLiteral("--json"))) {
         QJsonObject o;
-        o[QStringLiteral("student")] = studentJson(s);
+        if (ids.size() == 1)
+            o[QStringLiteral("student")] = studentJson(s);
+        o[QStringLiteral("schueler")] = static_cast<int>(ids.size());
         o[QStringLiteral("pdf")] = *pdf;
         printJson(o);
     }

@@ -15,7 +15,8 @@ namespace {
 bool paintingCommand(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "sheet") == 0)
+        if (std::strcmp(argv[i], "sheet") == 0
+            || (std::strcmp(argv[i], "report") == 0 && i > 1 && std::strcmp(argv[i - 1], "class") == 0))
             return true;
     return false;
 }

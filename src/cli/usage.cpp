@@ -27,13 +27,24 @@ const Zeile kBefehle[] = {
     {"clear-cell DATEI FACH SPALTE", "die Entf-Taste auf einer Zelle"},
     {"copy-forward DATEI VON BIS", "schreibt die Wahlen eines Halbjahres hoch (VON/BIS: E1 … Q4)"},
     {"clear DATEI --from E1|Q1", "löscht die Belegung ab EF.1 oder ab Q1.1"},
-    {"sheet DATEI --pdf AUSGABE [--faecher alle|belegt]", "schreibt den Beratungsbogen als PDF"},
+    {"sheet DATEI --pdf AUSGABE [--faecher alle|belegt]",
+     "schreibt den Beratungsbogen als PDF (ohne --student: die Bögen aller Schüler einer Klassendatei)"},
+    {"class new DATEI --schulform GY|GE|WB --schule NAME [--strasse …] [--ort …] [--pruefordnung …] "
+     "[--lehrer NAME] [--email ADRESSE] [--beratungshalbjahr EF.1|…] [--sprachenfolge 0|1|2] "
+     "[--katalog KATALOG.csv]",
+     "legt eine Klassendatei mit dem Fächerkatalog der Schulform (oder der Schule) an"},
+    {"class import DATEI SCHUELER.csv", "übernimmt Schülerinnen und Schüler mit ihrer Sprachenfolge aus einer CSV-Datei"},
+    {"class collect DATEI RUECKLAUF… [--force]",
+     "übernimmt die zurückgeschickten Dateien (.mvd oder .zip, auch Ordner) in die Klassendatei"},
+    {"class report DATEI [--pdf AUSGABE] [--csv AUSGABE] [--json]",
+     "prüft alle Schüler neu: Übersicht der Klasse und Kursbedarf je Fach und Halbjahr"},
 };
 
 // Every option.
 const Zeile kOptionen[] = {
     {"--student ID", "der Schüler einer Datei mit mehreren Schülern (die Datei wird nicht verkleinert)"},
     {"--json", "Ausgabe als JSON"},
+    {"--force", "class collect: übernimmt auch Dateien, die älter sind als der Stand der Klassendatei"},
     {"--help, -h", "zeigt diese Hilfe"},
 };
 

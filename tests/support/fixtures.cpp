@@ -3,6 +3,8 @@
 #include "store/newfile.h"
 #include "store/schema.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QProcess>
 
 namespace mivo::test {
@@ -109,6 +111,20 @@ QVariant ReadScalar(const QString& path, const QString& sql)
     Database db;
     db.open(path, DatabasePassword());
     return db.scalar(sql);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray FileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 CliResult RunCli(const QStringList& args, const QByteArray& input)

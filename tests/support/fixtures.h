@@ -63,6 +63,11 @@ QString MakeDeliveredFile(const TempFolder& folder, const QString& name, const Q
 // Reads one value with a fresh connection.
 QVariant ReadScalar(const QString& path, const QString& sql);
 
+// Writes the bytes into a file (replacing it); false when it cannot.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+// A checksum of the file's bytes: equal sums = the file is unchanged.
+QByteArray FileHash(const QString& path);
+
 struct CliResult {
     int exitCode = -1;
     QString out;

@@ -69,16 +69,7 @@ public:
 private:
     // ---- Fonts and measures
 
-    QFont schrift(double punkt, bool fett = false) const
-    {
-        QFont f(BeratungsbogenSchriftart());
-        f.setPointSizeF(punkt);
-        f.setBold(fett);
-        // No ligatures: the PDF's text must read back letter for letter
-        // (a search for "fi" finds "Qualifikationsphase").
-        f.setStyleStrategy(QFont::PreferNoShaping);
-        return f;
-    }
+    QFont schrift(double punkt, bool fett = false) const { return BeratungsbogenSchrift(punkt, fett); }
 
     QFontMetricsF metrik(const QFont& f) const { return QFontMetricsF(f, &geraet_); }
     double zeilenhoehe(const QFont& f) const { return metrik(f).height() / k_; }
@@ -448,6 +439,15 @@ int BeratungsbogenZeichnen(QPagedPaintDevice& geraet, const TBeratungsbogen& bog
     maler.abschliessen();
     p.end();
     return maler.seiten();
+}
+
+QFont BeratungsbogenSchrift(double punkt, bool fett)
+{
+    QFont f(BeratungsbogenSchriftart());
+    f.setPointSizeF(punkt);
+    f.setBold(fett);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
 }
 
 QString BeratungsbogenAlsPdf(const QString& pfad, const TBeratungsbogen& bogen, const QDateTime& druckzeit)

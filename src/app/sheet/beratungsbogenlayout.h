@@ -6,6 +6,7 @@
 #include "app/sheet/beratungsbogen.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QPageLayout>
 #include <QString>
 
@@ -18,6 +19,10 @@ QPageLayout BeratungsbogenSeitenlayout();
 
 // The font family of the sheet.
 QString BeratungsbogenSchriftart();
+// A font of the sheet's family; without ligatures, so that the PDF's text
+// reads back letter for letter (a search for "fi" finds
+// "Qualifikationsphase").
+QFont BeratungsbogenSchrift(double punkt, bool fett = false);
 
 // Paints every student's sheet onto the device, each starting on a new
 // page; a long plan or many hints flow onto further pages. The device gets
