@@ -6,6 +6,7 @@
 #include "app/closeupcombobox.h"
 #include "app/fehlerliste.h"
 #include "checking/pruefungslauf.h"
+#include "planning/planmodel.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,7 +33,9 @@ void TFrm_AbiBeratung::PruefungStarten()
         lauf_ = std::make_unique<TPruefungslauf>(dm_, *messenger_);
     TPruefErgebnis ergebnis;
     try {
-        ergebnis = lauf_->PruefungDurchfuehren(currentSchuelerID_, PruefPhase());
+        ergebnis = planQuelle_ && planQuelle_->schuelerId() == currentSchuelerID_
+            ? lauf_->PruefungDurchfuehren(currentSchuelerID_, PruefPhase(), planQuelle_->zeilen())
+            : lauf_->PruefungDurchfuehren(currentSchuelerID_, PruefPhase());
     } catch (...) {
         // The message line and the focus follow also when the run fails;
         // the error then goes on to the application's handler.

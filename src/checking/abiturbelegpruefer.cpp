@@ -1,9 +1,8 @@
 #include "checking/abiturbelegpruefer.h"
 
+#include "checking/gost/gesamtlaufbahn_themen.h"
 #include "checking/rulesets.h"
 #include "checking/semikolonliste.h"
-#include "store/database.h"
-#include "store/sqlhelpers.h"
 
 #include <algorithm>
 
@@ -117,10 +116,11 @@ int TFachZeile::Wochenstunden(int s) const
     return s >= 1 && s <= 6 ? WS[s - 1] : 0;
 }
 
-TAbiturBelegPruefer::TAbiturBelegPruefer(const QString& schulform, Database* db, const TMivoMessenger& messenger)
-    : Schulform(schulform.trimmed()), db_(db), messenger_(messenger)
+TAbiturBelegPruefer::TAbiturBelegPruefer(const QString& schulform, const TMivoMessenger& messenger,
+                                         const TSprachangebot& sprachangebot)
+    : Schulform(schulform.trimmed()), FsAngebotEPhase(sprachangebot.EPhase), FsAngebotBisQ1(sprachangebot.BisQ1),
+      FsAngebotDurchgehend(sprachangebot.Durchgehend), messenger_(messenger)
 {
-    SprachangebotLaden();
 }
 
 // ---- Loading -----------------------------------------------------------------
@@ -289,30 +289,6 @@ void TAbiturBelegPruefer::SetzeSchuelerDaten(int schuelerId, const QString& siFs
     FS2Beginn = fs2Beginn;
 }
 
-void TAbiturBelegPruefer::SprachangebotLaden()
-{
-    FsAngebotEPhase.clear();
-    FsAngebotBisQ1.clear();
-    FsAngebotDurchgehend.clear();
-    if (!db_)
-        return;
-    const ResultSet sprachen =
-        db_->query(QStringLiteral("select * from ABP_Faecher where IstSprache=%1").arg(QuotedStr(QStringLiteral("J"))));
-    for (int r = 0; r < sprachen.size(); ++r) {
-        auto ja = [&](const char* spalte) {
-            return sprachen.text(r, QString::fromLatin1(spalte)) == QLatin1String("J");
-        };
-        const QString fachKrz = sprachen.text(r, QStringLiteral("FachKrz"));
-        const bool ephase = ja("E1") && ja("E2");
-        if (ephase)
-            FsAngebotEPhase = ListeHinzu(FsAngebotEPhase, fachKrz);
-        if (ephase && ja("Q1"))
-            FsAngebotBisQ1 = ListeHinzu(FsAngebotBisQ1, fachKrz);
-        if (ephase && ja("Q1") && ja("Q2") && ja("Q3") && ja("Q4"))
-            FsAngebotDurchgehend = ListeHinzu(FsAngebotDurchgehend, fachKrz);
-    }
-}
-
 QString TAbiturBelegPruefer::AbiturfachNummern() const
 {
     std::vector<int> nummern = abiturNummern_;
@@ -338,19 +314,8 @@ TFachZeile* TAbiturBelegPruefer::FachSuchenZumAendern(const QString& fach)
 
 void TAbiturBelegPruefer::Pruefen()
 {
-    PLErsetztRE = false;
-    meldungen_.clear();
-    jahresstunden_ = 0;
-    for (TFachZeile& z : faecher_)
-        z.Multi = QStringLiteral("-");
-
-    if (db_)
-        TMivoMessenger::MeldungenLoeschen(*db_, SchuelerID);
-    FaecherEinordnen();
-    SemesterStatistik();
-
+    LaufVorbereiten();
     if (!IstWBK()) {
-        MultiMarkieren();
         if (PruefPhaseNr < 3)
             GostEinfuehrungsphasePruefen(*this);
         else
@@ -363,13 +328,28 @@ void TAbiturBelegPruefer::Pruefen()
     }
 }
 
+void TAbiturBelegPruefer::LaufVorbereiten()
+{
+    meldungen_.clear();
+    plErsetztRE_ = false;
+    for (TFachZeile& z : faecher_)
+        z.Multi = QStringLiteral("-");
+    FaecherEinordnen();
+    SemesterStatistik();
+    if (!IstWBK())
+        MultiMarkieren();
+    GrundkurseZaehlen();
+    if (!IstWBK() && PruefPhaseNr >= 3)
+        plErsetztRE_ = gost::PhilosophieErsetztReligion(*this);
+}
+
 void TAbiturBelegPruefer::FaecherEinordnen()
 {
     for (QString* liste : {&FaecherD, &FaecherFsSI, &FaecherFsNeu, &FaecherKuMu, &FaecherKuMuErsatz, &FaecherAF1,
                            &FaecherGE, &FaecherSW, &FaecherGWWeitere, &FaecherPL, &FaecherAF2, &FaecherM,
                            &FaecherNW, &FaecherWN, &FaecherAF3, &FaecherRE, &FaecherSP, &FaecherPX, &FaecherVX,
                            &FaecherFremdUnterricht, &FaecherBili, &FaecherAbitur, &FaecherQLK, &FaecherQGKS,
-                           &FaecherQGK, &FsAnfangsbuchstaben})
+                           &FaecherQGK, &FsAnfangsbuchstaben, &FaecherFS})
         liste->clear();
 
     const QString jgEF = QString::number(JgEF).rightJustified(2, QLatin1Char('0'));
@@ -449,6 +429,7 @@ void TAbiturBelegPruefer::FaecherEinordnen()
             FsAnfangsbuchstaben = ListeHinzu(FsAnfangsbuchstaben, fach.left(1));
     }
 
+    FaecherFS = ListeVereinigung(FaecherFsSI, FaecherFsNeu);
     FaecherAF1 = ListeVereinigung(
         ListeVereinigung(ListeVereinigung(ListeVereinigung(FaecherD, FaecherFsSI), FaecherFsNeu), FaecherKuMu),
         FaecherKuMuErsatz);
@@ -468,6 +449,7 @@ void TAbiturBelegPruefer::SemesterStatistik()
             Semesterwerte[s].Stunden += z.Wochenstunden(s);
         }
     }
+    JahresstundenBerechnen();
 }
 
 void TAbiturBelegPruefer::MultiMarkieren()
@@ -496,6 +478,8 @@ void TAbiturBelegPruefer::GrundkurseZaehlen()
         Semesterwerte[s].GKGesamt = 0;
     }
     for (const QString& fach : ListeElemente(FaecherQGK)) {
+        if (IstWBK() && ListeEnthaelt(fach, FaecherVX))
+            continue;
         for (int s = 3; s <= 6; ++s) {
             if (!Belegt(fach, s, s))
                 continue;
@@ -529,8 +513,6 @@ void TAbiturBelegPruefer::MeldungFormatiertErfassen(const QString& fehlercode, c
 
 void TAbiturBelegPruefer::Erfassen(TMivoMessage meldung)
 {
-    if (db_)
-        TMivoMessenger::MeldungSpeichern(*db_, SchuelerID, meldung);
     meldungen_.push_back(std::move(meldung));
 }
 

@@ -64,7 +64,9 @@ TPruefErgebnis Session::check(const QString& phase)
 {
     if (!lauf)
         lauf = std::make_unique<TPruefungslauf>(*dm, messenger);
-    lastCheck = lauf->PruefungDurchfuehren(student.id, phase);
+    // The plan model holds the student's rows once the student is loaded.
+    lastCheck = plan && plan->schuelerId() == student.id ? lauf->PruefungDurchfuehren(student.id, phase, plan->zeilen())
+                                                          : lauf->PruefungDurchfuehren(student.id, phase);
     lastPhase = phase;
     return *lastCheck;
 }

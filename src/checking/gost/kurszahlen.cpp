@@ -1,8 +1,6 @@
 // Course counts of the whole course: courses in EF, the weekly-hours band,
 // Leistungskurse and Grundkurse, deepening courses, the countable courses
 // of the qualification phase and the average yearly hours.
-#include "checking/gost/kurszahlen.h"
-
 #include "checking/abiturbelegpruefer.h"
 #include "checking/gost/gesamtlaufbahn_themen.h"
 #include "checking/semikolonliste.h"
@@ -17,15 +15,6 @@ bool IstG8(const TAbiturBelegPruefer& p)
 }
 
 } // namespace
-
-void LeistungskursePruefen(TAbiturBelegPruefer& p)
-{
-    const int durchgehend = p.Anzahl(p.FaecherQLK, [&](const QString& fach) { return p.NurLK(fach, 3, 6); });
-    if (ListeAnzahl(p.FaecherQLK) > 2)
-        p.MeldungErfassen(QStringLiteral("LK_11"));
-    else if (durchgehend != 2)
-        p.MeldungErfassen(QStringLiteral("LK_10"));
-}
 
 namespace gost {
 
@@ -50,7 +39,6 @@ void StundenbandbreitePruefen(TAbiturBelegPruefer& p)
 
 void GrundkursePruefen(TAbiturBelegPruefer& p)
 {
-    p.GrundkurseZaehlen();
     const int mindestens = IstG8(p) ? 7 : 6;
     for (int s = 3; s <= 6; ++s) {
         if (p.Semesterwerte[s].GKGesamt < mindestens) {
@@ -91,7 +79,6 @@ void AnrechenbareKursePruefen(TAbiturBelegPruefer& p)
 
 void JahresstundenPruefen(TAbiturBelegPruefer& p)
 {
-    p.JahresstundenBerechnen();
     if (IstG8(p) && p.Jahresstunden() < 100.0)
         p.MeldungErfassen(QStringLiteral("WST_10"));
 }

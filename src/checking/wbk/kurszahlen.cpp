@@ -3,7 +3,7 @@
 // qualification phase and the countable courses. The minimums depend on
 // the regulation.
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/gesamtlaufbahn_themen.h"
+#include "checking/semikolonliste.h"
 #include "checking/wbk/themen.h"
 
 namespace mivo::wbk {
@@ -49,22 +49,6 @@ bool ZuVieleVertiefungskurse(const TAbiturBelegPruefer& p, int s)
     return p.Anzahl(p.FaecherVX, [&p, s](const QString& f) { return p.BelegtEinzeln(f, s, s); }) > 2;
 }
 
-// Deepening courses are no Grundkurse: the regulation counts them neither
-// here (its message says so) nor among the courses of a semester.
-void VertiefungskurseAbziehen(TAbiturBelegPruefer& p)
-{
-    for (const QString& fach : ListeElemente(p.FaecherVX)) {
-        for (int s = 3; s <= 6; ++s) {
-            if (!p.Belegt(fach, s, s))
-                continue;
-            if (p.NurGKS(fach, s, s))
-                --p.Semesterwerte[s].GKSchriftlich;
-            if (p.NurGK(fach, s, s))
-                --p.Semesterwerte[s].GKGesamt;
-        }
-    }
-}
-
 } // namespace
 
 void KurszahlenEPruefen(TAbiturBelegPruefer& p, int s)
@@ -76,15 +60,12 @@ void KurszahlenEPruefen(TAbiturBelegPruefer& p, int s)
     // their hours are.
     if (grenzen && p.Semesterwerte[s].Kurse < grenzen->KurseE)
         Erfassen(p, grenzen->KurseECode);
-    p.JahresstundenBerechnen();
     if (grenzen && p.Semesterwerte[s].Stunden < grenzen->StundenE)
         Erfassen(p, grenzen->StundenECode);
 }
 
 void GrundkursePruefen(TAbiturBelegPruefer& p)
 {
-    p.GrundkurseZaehlen();
-    VertiefungskurseAbziehen(p);
     const TKursgrenzen* grenzen = Kursgrenzen(p);
     if (!grenzen)
         return;
