@@ -1,6 +1,9 @@
 // The check run over a file: language facts, heading, stored messages and
 // counts.
 #include "checking/pruefungslauf.h"
+#include "checking/semikolonliste.h"
+#include "planning/planrow.h"
+#include "store/queries.h"
 #include "store/datamodule.h"
 #include "store/studentfile.h"
 #include "support/fixtures.h"
@@ -110,6 +113,80 @@ TEST(Pruefungslauf, StoredRowsMatchTheRunAndCountsFollowThePlan)
     EXPECT_EQ(e.B.size() + e.S.size() + e.I.size(), static_cast<qsizetype>(e.Meldungen.size()));
     EXPECT_EQ(db.scalar(QStringLiteral("select AnzK_E1 || '/' || AnzS_E1 || '/' || AnzK_E2 from ABP_Schueler")).toString(),
               QStringLiteral("5/16/5"));
+}
+
+// The run checks the rows it is handed (the plan model's), not what the
+// file holds, and its lists are the ones the file's result queries give.
+TEST(Pruefungslauf, ChecksTheGivenRowsAndListsThemAsTheFileDoes)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
+                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
+    Loaded l(path);
+    Database& db = l.dm.conABP();
+    std::vector<PlanRow> zeilen = LoadPlanRows(l.dm, 1);
+    for (PlanRow& z : zeilen)
+        if (IstEinerVon(z.fachKrz, {"D", "M", "E", "BI"}))
+            z.kursart[0] = z.kursart[1] = QStringLiteral("S");
+    const TPruefErgebnis e = l.lauf->PruefungDurchfuehren(1, QStringLiteral("G"), zeilen);
+    EXPECT_EQ(e.Anzahlen.Kurse[0].Text, QStringLiteral("4"));
+    EXPECT_EQ(e.FaecherEPhase, 4);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where Kursart_E2 is not null")).toInt(), 0)
+        << "the run stores no plan";
+    EXPECT_EQ(db.scalar(QStringLiteral("select AnzK_E2 from ABP_Schueler where ID=1")).toInt(), 4);
+
+    auto liste = [&db](const char* sql) {
+        QStringList texte;
+        for (const QVariantList& row : db.query(QString::fromLatin1(sql), {1}).rows)
+            texte << row[0].toString();
+        return texte;
+    };
+    EXPECT_FALSE(e.B.isEmpty());
+    EXPECT_EQ(e.B, liste(qry::B_Fehler));
+    EXPECT_EQ(e.S, liste(qry::S_Fehler));
+    EXPECT_EQ(e.I, liste(qry::I_Fehler));
+}
+
+// The pure check: the same input gives the same output, and nothing of one
+// call reaches the next.
+TEST(PlanPruefen, KeepsNothingBetweenCalls)
+{
+    TMivoMessenger texte;
+    texte.KatalogLaden(QStringLiteral("GY"));
+    // The course types as six letters, "-" for none.
+    auto fach = [](const char* krz, const char* gruppe, const char* plan) {
+        TFachEingabe f;
+        f.FachKrz = f.StatistikKrz = QString::fromLatin1(krz);
+        f.Fachgruppe = QString::fromLatin1(gruppe);
+        for (int s = 0; s < 6; ++s)
+            f.Kursarten[static_cast<size_t>(s)] = plan[s] == '-' ? QString() : QString(QLatin1Char(plan[s]));
+        return f;
+    };
+    // Religion in EF.1 only, philosophy in its place from EF.2 on.
+    const std::vector<TFachEingabe> voll = {fach("D", "D", "SSSSSS"), fach("M", "M", "SSSSSS"),
+                                            fach("KR", "RE", "M-----"), fach("PL", "GS", "-MMMMM")};
+    const TSchuelerOptionen optionen{QStringLiteral("APO-GOSt(C)10/G9")};
+    const TPruefRahmen rahmen{QStringLiteral("GY"), 6, {}};
+
+    const TPruefBefund erster = PlanPruefen(voll, optionen, rahmen, texte);
+    const TPruefBefund leer = PlanPruefen({}, optionen, rahmen, texte);
+    const TPruefBefund zweiter = PlanPruefen(voll, optionen, rahmen, texte);
+    auto codes = [](const TPruefBefund& b) {
+        QStringList c;
+        for (const TMivoMessage& m : b.Meldungen)
+            c << m.Fehlercode + QLatin1Char('/') + m.Fehlergruppe + QLatin1Char('/') + QString::number(m.Sortierung);
+        return c;
+    };
+    EXPECT_EQ(codes(erster), codes(zweiter));
+    EXPECT_EQ(erster.Werte.Kurse, zweiter.Werte.Kurse);
+    EXPECT_EQ(erster.Werte.Jahresstunden, (2 * 6 + 1 + 5) * 3 / 2.0);
+    EXPECT_EQ(leer.Werte.Jahresstunden, 0);
+    EXPECT_EQ(leer.Werte.Kurse[0], 0);
+    EXPECT_EQ(leer.FaecherEPhase, 0);
+    EXPECT_EQ(erster.FaecherEPhase, 4);
+    // Philosophy stands in for religion, so it may start after EF.1: no
+    // message about a subject added later.
+    EXPECT_FALSE(codes(erster).join(QLatin1Char(' ')).contains(QStringLiteral("E1BEL_10")));
 }
 
 } // namespace
