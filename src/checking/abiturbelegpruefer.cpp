@@ -137,21 +137,16 @@ void TAbiturBelegPruefer::Zuruecksetzen()
 void TAbiturBelegPruefer::SetzePruefOrdnung(const QString& pruefOrdnung)
 {
     PruefOrdnung = pruefOrdnung;
-    const QString po = pruefOrdnung.trimmed();
-    if (Schulform == QLatin1String("GE")) {
-        G8G9 = po == QLatin1String("APO-GOSt(B)10")   ? QStringLiteral("G8")
-               : po == QLatin1String("APO-GOSt(C)10") ? QStringLiteral("G9")
-                                                      : QStringLiteral("?");
-    } else if (!IstWBK()) {
-        // "GY", empty, and any school form this program does not know.
-        G8G9 = po == QLatin1String("APO-GOSt(B)10/G8")   ? QStringLiteral("G8")
-               : po == QLatin1String("APO-GOSt(C)10/G9") ? QStringLiteral("G9")
-                                                         : QStringLiteral("?");
-    }
-    const bool g8 = G8G9 == QLatin1String("G8");
-    JgEF = g8 ? 10 : 11;
-    JgQ1 = g8 ? 11 : 12;
-    JgQ2 = g8 ? 12 : 13;
+    // The GOSt rules compare the regulation without surrounding blanks, the
+    // rules of evening schools and colleges as stored.
+    const QString schulform = SchulformDerPruefung(Schulform);
+    const QString name = IstWBK() ? pruefOrdnung : pruefOrdnung.trimmed();
+    ordnung_ = &PruefOrdnungOderErsatz(schulform, name);
+    if (!IstWBK())
+        G8G9 = QString::fromLatin1(ordnung_->Typ);
+    JgEF = ordnung_->JgEF;
+    JgQ1 = ordnung_->JgQ1;
+    JgQ2 = ordnung_->JgQ2;
 }
 
 bool TAbiturBelegPruefer::FachAufnehmen(int Fach_ID, const QString& StatistikKrz, const QString& FachKrz,

@@ -17,6 +17,7 @@
 
 #include "checking/kurszaehler.h"
 #include "checking/messenger.h"
+#include "checking/pruefordnungen.h"
 
 #include <QHash>
 #include <QString>
@@ -205,6 +206,9 @@ public:
     QString Schulform;
     QString PruefOrdnung;
     QString G8G9; // "G8", "G9", "?"; empty at "WB"
+    // The student's regulation in the regulation table, or the stand-in of
+    // the school kind (SetzePruefOrdnung).
+    const TPruefOrdnung& Ordnung() const { return *ordnung_; }
     int JgEF = 11;
     int JgQ1 = 12;
     int JgQ2 = 13;
@@ -254,6 +258,7 @@ private:
     TKursZaehler kursZaehler_;
     double jahresstunden_ = 0;
     bool plErsetztRE_ = false;
+    const TPruefOrdnung* ordnung_ = &PruefOrdnungOderErsatz(QStringLiteral("GY"), QString());
     TMivoMessages meldungen_;
 };
 

@@ -189,9 +189,10 @@ void ProjektUndVertiefungskurse(TAbiturBelegPruefer& p)
 
 void KurseUndStunden(TAbiturBelegPruefer& p)
 {
-    if (p.Semesterwerte[EF1].Kurse < 10)
+    if (p.Semesterwerte[EF1].Kurse < p.Ordnung().KurseEMin)
         p.MeldungErfassen(u"ANZ_1"_s);
-    if (p.G8G9 == QLatin1String("G8") && p.Semesterwerte[EF1].Stunden < 32.0)
+    const std::optional<double> stunden = p.Ordnung().StundenJeSemesterMin;
+    if (stunden && p.Semesterwerte[EF1].Stunden < *stunden)
         p.MeldungErfassen(u"ANZ_2"_s);
 }
 
