@@ -72,11 +72,13 @@ TKopfdaten TPruefungslauf::kopfdatenLesen(int schuelerId)
     return k;
 }
 
-TFachEingabe TPruefungslauf::eingabeVon(const PlanRow& zeile) const
+namespace {
+
+TFachEingabe EingabeVon(const PlanRow& zeile, const TFaecherKatalog& katalog)
 {
     TFachEingabe f;
     f.FachKrz = zeile.fachKrz.trimmed();
-    if (const TKatalogFach* nachKrz = katalog_.NachKrz(f.FachKrz)) {
+    if (const TKatalogFach* nachKrz = katalog.NachKrz(f.FachKrz)) {
         f.StatistikKrz = nachKrz->StatistikKrz.trimmed();
         f.FachBez = nachKrz->Bezeichnung.trimmed();
         f.USprache = nachKrz->Unterichtssprache.trimmed();
@@ -84,7 +86,7 @@ TFachEingabe TPruefungslauf::eingabeVon(const PlanRow& zeile) const
         f.LeitfachKrz = nachKrz->Leitfach.trimmed();
         f.Leitfach2Krz = nachKrz->Leitfach2.trimmed();
     }
-    if (const TKatalogFach* nachId = katalog_.NachID(zeile.fachId.value_or(0))) {
+    if (const TKatalogFach* nachId = katalog.NachID(zeile.fachId.value_or(0))) {
         f.E1_WStd = nachId->E1_WStd.value_or(0);
         f.E2_WStd = nachId->E2_WStd.value_or(0);
         f.Q_WStd = nachId->Q_WStd.value_or(0);
@@ -96,6 +98,17 @@ TFachEingabe TPruefungslauf::eingabeVon(const PlanRow& zeile) const
         f.Kursarten[static_cast<size_t>(s)] = zeile.kursart[static_cast<size_t>(s)].trimmed();
     f.Abiturfach = zeile.abiturFach.value_or(0);
     return f;
+}
+
+} // namespace
+
+std::vector<TFachEingabe> PruefEingaben(const std::vector<PlanRow>& plan, const TFaecherKatalog& katalog)
+{
+    std::vector<TFachEingabe> eingaben;
+    eingaben.reserve(plan.size());
+    for (const PlanRow& zeile : plan)
+        eingaben.push_back(EingabeVon(zeile, katalog));
+    return eingaben;
 }
 
 TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QString& phase)
@@ -131,11 +144,7 @@ TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QStrin
     }
 
     const TKopfdaten kopf = kopfdatenLesen(schuelerId);
-    std::vector<TFachEingabe> eingaben;
-    eingaben.reserve(plan.size());
-    for (const PlanRow& zeile : plan)
-        eingaben.push_back(eingabeVon(zeile));
-    const TPruefBefund befund = PlanPruefen(eingaben, kopf, {schulform_, e.PhaseNr, sprachangebot_}, messenger_);
+    const TPruefBefund befund = PlanPruefen(PruefEingaben(plan, katalog_), kopf, {schulform_, e.PhaseNr, sprachangebot_}, messenger_);
     e.Meldungen = befund.Meldungen;
     e.AbiturfachNummern = befund.AbiturfachNummern;
     e.FaecherEPhase = befund.FaecherEPhase;

@@ -25,6 +25,11 @@ struct PlanRow;
 // file. Throws DbError.
 TSprachangebot SprachangebotLaden(Database& db);
 
+// What the check reads of the plan rows, with the catalog's lookups (by
+// FachKrz: statistics code, name, language of instruction, language flag,
+// leading subjects; by Fach_ID: the weekly hours).
+std::vector<TFachEingabe> PruefEingaben(const std::vector<PlanRow>& plan, const TFaecherKatalog& katalog);
+
 // Replaces the stored messages of the student by the given ones. Throws
 // DbError.
 void MeldungenErsetzen(Database& db, int schuelerId, const TMivoMessages& meldungen);
@@ -68,8 +73,6 @@ public:
 
 private:
     TKopfdaten kopfdatenLesen(int schuelerId);
-    // What the check reads of one plan row, with the catalog's lookups.
-    TFachEingabe eingabeVon(const PlanRow& zeile) const;
 
     TDM& dm_;
     TMivoMessenger& messenger_;
