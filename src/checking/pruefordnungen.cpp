@@ -11,10 +11,10 @@ using F = TAnzeigeFarbe;
 // The count colours of a G8 regulation and of every other GOSt one.
 constexpr TSemesterFarbgrenzen kG8FarbenE{32, {32, 32}, true, 36, F::Gruen, false, 10, true, false};
 constexpr TSemesterFarbgrenzen kG8FarbenQ{31, {31, 32}, true, 36, F::Gruen, false, 9, true, false};
-const TSummenFarbgrenzen kG8Summen{true, 38, 40, F::Mittelgruen, 100.0, 102, 104};
+constexpr TSummenFarbgrenzen kG8Summen{true, 38, 40, F::Mittelgruen, 100.0, 102, 104};
 constexpr TSemesterFarbgrenzen kG9FarbenE{30, {}, false, 34, F::Mittelgruen, false, 10, false, false};
 constexpr TSemesterFarbgrenzen kG9FarbenQ{28, {}, false, 32, F::Mittelgruen, false, 8, false, false};
-const TSummenFarbgrenzen kG9Summen{true, 32, 34, F::Mittelgruen, std::nullopt, 0, 0};
+constexpr TSummenFarbgrenzen kG9Summen{true, 32, 34, F::Mittelgruen, std::nullopt, 0, 0};
 
 // An evening school or college: hours below the threshold red, at it
 // yellow, above lime; the courses of EF red below their threshold, those
@@ -28,21 +28,21 @@ constexpr TSemesterFarbgrenzen WbkFarbenQ(double stunden)
     return {stunden, {stunden, stunden}, true, 0, F::Lime, true, 0, false, true};
 }
 
-TPruefOrdnung G8(const char* name, const char* schulform)
+constexpr TPruefOrdnung G8(const char* name, const char* schulform)
 {
     return {name, schulform, "G8", true, 10, 11, 12,
             10, 32.0, 100.0, 7, 38, std::nullopt, 0, 0, nullptr, nullptr, nullptr, nullptr,
             kG8FarbenE, kG8FarbenQ, kG8Summen};
 }
 
-TPruefOrdnung G9(const char* name, const char* schulform, const char* typ, bool auswaehlbar)
+constexpr TPruefOrdnung G9(const char* name, const char* schulform, const char* typ, bool auswaehlbar)
 {
     return {name, schulform, typ, auswaehlbar, 11, 12, 13,
             10, std::nullopt, std::nullopt, 6, 32, std::nullopt, 0, 0, nullptr, nullptr, nullptr, nullptr,
             kG9FarbenE, kG9FarbenQ, kG9Summen};
 }
 
-const std::array<TPruefOrdnung, 6> kPruefOrdnungen = {
+constexpr std::array<TPruefOrdnung, 6> kPruefOrdnungen = {
     G8("APO-GOSt(B)10/G8", "GY"),
     G9("APO-GOSt(C)10/G9", "GY", "G9", true),
     G8("APO-GOSt(B)10", "GE"),
@@ -57,8 +57,8 @@ const std::array<TPruefOrdnung, 6> kPruefOrdnungen = {
 };
 
 // The stand-ins for a regulation that is not one of the school form's.
-const TPruefOrdnung kGOStErsatz = G9("", "GY", "?", false);
-const TPruefOrdnung kWbkErsatz{"", "WB", "?", false, 11, 12, 13,
+constexpr TPruefOrdnung kGOStErsatz = G9("", "GY", "?", false);
+constexpr TPruefOrdnung kWbkErsatz{"", "WB", "?", false, 11, 12, 13,
                                0, std::nullopt, std::nullopt, 0, 0, std::nullopt, 0, 0, nullptr, nullptr, nullptr, nullptr,
                                WbkFarbenE(0, 0), WbkFarbenQ(0), {}};
 
