@@ -89,6 +89,18 @@ void PlanModel::ZeilenNeuLaden()
     zeilen_ = LoadPlanRows(dm_.conABP(), schuelerId_, katalog_, dm_.mdSprJg);
 }
 
+void PlanModel::ZeileUebernehmen(const PlanRow& gespeichert)
+{
+    for (PlanRow& zeile : zeilen_) {
+        if (zeile.id != gespeichert.id)
+            continue;
+        zeile = gespeichert;
+        ApplyLookups(zeile, katalog_, dm_.mdSprJg);
+        return;
+    }
+    ZeilenNeuLaden();
+}
+
 void PlanModel::ZeilePlanEintragen(const PlanRow& zeile)
 {
     const QString plan = Planmuster(zeile);
