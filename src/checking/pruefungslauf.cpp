@@ -166,10 +166,11 @@ TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QStrin
         const QString spalte = i < 2 ? QStringLiteral("E%1").arg(i + 1) : QStringLiteral("Q%1").arg(i - 1);
         zuweisungen << QStringLiteral("AnzK_%1=%2,AnzS_%1=%3").arg(spalte, anzahlen_.Kurse[i].Text, anzahlen_.Stunden[i].Text);
     }
-    db.execute(QStringLiteral("update ABP_Schueler set %1, PruefPhase=? where ID=?").arg(zuweisungen.join(QLatin1Char(','))),
-               {e.PhasenBuchstabe, schuelerId});
-    db.execute(QStringLiteral("update ABP_Schueler set AnzK_Summe=?, AnzS_Summe=? where ID=?"),
-               {anzahlen_.Anrechenbar.Text, anzahlen_.Jahresstunden.Text, schuelerId});
+    // The counts of the semesters, the phase and the two totals in one
+    // statement.
+    db.execute(QStringLiteral("update ABP_Schueler set %1, PruefPhase=?, AnzK_Summe=?, AnzS_Summe=? where ID=?")
+                   .arg(zuweisungen.join(QLatin1Char(','))),
+               {e.PhasenBuchstabe, anzahlen_.Anrechenbar.Text, anzahlen_.Jahresstunden.Text, schuelerId});
     tx.commit();
 
     // The three result lists as the file lists them: by group, each in the
