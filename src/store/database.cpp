@@ -74,9 +74,13 @@ DbError::DbError(int code, const QString& text)
 
 int ResultSet::column(const QString& name) const
 {
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+    // Names of another length never match; the name as the file spells it
+    // is the common case and the cheapest comparison.
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& c = columns[i];
+        if (c.size() == name.size() && (c == name || c.compare(name, Qt::CaseInsensitive) == 0))
             return i;
+    }
     return -1;
 }
 
