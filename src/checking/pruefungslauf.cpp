@@ -42,6 +42,22 @@ TSprachangebot SprachangebotLaden(Database& db)
 
 void MeldungenErsetzen(Database& db, int schuelerId, const TMivoMessages& meldungen)
 {
+    // Stored rows that already are these messages, in this order, stay as
+    // they are: a click that changes no message writes none.
+    const ResultSet alt = db.query(QStringLiteral("select Fehlercode, Fehlertext, Fehlergruppe, Sortierung from "
+                                                  "ABP_SchuelerFehlermeldungen where Schueler_ID=? order by rowid"),
+                                   {schuelerId});
+    const auto gleich = [&](int r, const TMivoMessage& m) {
+        const QVariantList& row = alt.rows[static_cast<size_t>(r)];
+        return !row[0].isNull() && row[0].toString() == m.Fehlercode && !row[1].isNull()
+            && row[1].toString() == m.Fehlertext && !row[2].isNull() && row[2].toString() == m.Fehlergruppe
+            && !row[3].isNull() && row[3].toInt() == m.Sortierung;
+    };
+    bool unveraendert = alt.size() == static_cast<int>(meldungen.size());
+    for (int r = 0; unveraendert && r < alt.size(); ++r)
+        unveraendert = gleich(r, meldungen[static_cast<size_t>(r)]);
+    if (unveraendert)
+        return;
     TMivoMessenger::MeldungenLoeschen(db, schuelerId);
     for (const TMivoMessage& m : meldungen)
         TMivoMessenger::MeldungSpeichern(db, schuelerId, m);

@@ -49,6 +49,19 @@ TEST(PhaseNr, FromTheSelector)
     EXPECT_EQ(PhaseNrVon(QString()), 6);
 }
 
+// The rows of a query, each as its values joined by "|".
+QStringList zeilenTexte(Database& db, const QString& sql, const QVariantList& params = {})
+{
+    QStringList zeilen;
+    for (const QVariantList& row : db.query(sql, params).rows) {
+        QStringList felder;
+        for (const QVariant& v : row)
+            felder << v.toString();
+        zeilen << felder.join(QLatin1Char('|'));
+    }
+    return zeilen;
+}
+
 struct Loaded {
     ScriptedDialogs dialogs;
     TDM dm{dialogs};
@@ -135,16 +148,48 @@ TEST(Pruefungslauf, ChecksTheGivenRowsAndListsThemAsTheFileDoes)
         << "the run stores no plan";
     EXPECT_EQ(db.scalar(QStringLiteral("select AnzK_E2 from ABP_Schueler where ID=1")).toInt(), 4);
 
-    auto liste = [&db](const char* sql) {
-        QStringList texte;
-        for (const QVariantList& row : db.query(QString::fromLatin1(sql), {1}).rows)
-            texte << row[0].toString();
-        return texte;
-    };
+    auto liste = [&db](const char* sql) { return zeilenTexte(db, QString::fromLatin1(sql), {1}); };
     EXPECT_FALSE(e.B.isEmpty());
     EXPECT_EQ(e.B, liste(qry::B_Fehler));
     EXPECT_EQ(e.S, liste(qry::S_Fehler));
     EXPECT_EQ(e.I, liste(qry::I_Fehler));
+}
+
+// Storing the messages of a run: rows that already are these messages stay,
+// anything else is replaced, and other students' rows are never touched.
+TEST(Pruefungslauf, MessagesAreStoredExactlyAsTheRunGaveThem)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
+                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
+    Loaded l(path);
+    Database& db = l.dm.conABP();
+    db.execute(QStringLiteral("insert into ABP_SchuelerFehlermeldungen (Schueler_ID, Fehlercode, Fehlertext, "
+                              "Fehlergruppe, Sortierung) values (2, 'X', 'fremd', 'B', 1)"));
+    const TMivoMessages meldungen = {{QStringLiteral("D_10"), QStringLiteral("Deutsch fehlt"), QStringLiteral("B"), 100},
+                                     {QStringLiteral("L_10"), QStringLiteral("O'Latein"), QStringLiteral("I"), 300}};
+    auto gespeichert = [&db] {
+        return zeilenTexte(db, QStringLiteral("select rowid, Fehlercode, Fehlertext, Fehlergruppe, Sortierung from "
+                                              "ABP_SchuelerFehlermeldungen where Schueler_ID=1 order by rowid"));
+    };
+    MeldungenErsetzen(db, 1, meldungen);
+    const QStringList erst = gespeichert();
+    ASSERT_EQ(erst.size(), 2);
+    EXPECT_TRUE(erst[1].endsWith(QStringLiteral("|L_10|O'Latein|I|300")));
+    MeldungenErsetzen(db, 1, meldungen);
+    EXPECT_EQ(gespeichert(), erst) << "unchanged messages keep their rows";
+
+    db.execute(QStringLiteral("update ABP_SchuelerFehlermeldungen set Fehlertext='verändert' where Fehlercode='D_10'"));
+    MeldungenErsetzen(db, 1, meldungen);
+    const QStringList wieder = gespeichert();
+    ASSERT_EQ(wieder.size(), 2);
+    EXPECT_TRUE(wieder[0].endsWith(QStringLiteral("|D_10|Deutsch fehlt|B|100")));
+
+    MeldungenErsetzen(db, 1, {meldungen[1]});
+    ASSERT_EQ(gespeichert().size(), 1);
+    MeldungenErsetzen(db, 1, {});
+    EXPECT_TRUE(gespeichert().isEmpty());
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=2")).toInt(), 1);
 }
 
 // The pure check: the same input gives the same output, and nothing of one
