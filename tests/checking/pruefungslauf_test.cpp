@@ -77,6 +77,13 @@ struct Loaded {
     }
 };
 
+// The mini school with one student, loaded.
+struct EinSchueler {
+    TempFolder folder;
+    Loaded l{MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
+                               MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}))};
+};
+
 TEST(Pruefungslauf, EmptyPlanStillReplacesMessagesAndStoresCounts)
 {
     TempFolder folder;
@@ -105,10 +112,8 @@ TEST(Pruefungslauf, EmptyPlanStillReplacesMessagesAndStoresCounts)
 
 TEST(Pruefungslauf, StoredRowsMatchTheRunAndCountsFollowThePlan)
 {
-    TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-    Loaded l(path);
+    EinSchueler eins;
+    Loaded& l = eins.l;
     Database& db = l.dm.conABP();
     db.execute(QStringLiteral("update ABP_Faecher set E1_WStd=3, E2_WStd=3, Q_WStd=3"));
     db.execute(QStringLiteral("update ABP_Faecher set E1_WStd=4 where FachKrz in ('D', 'M')"));
@@ -132,10 +137,8 @@ TEST(Pruefungslauf, StoredRowsMatchTheRunAndCountsFollowThePlan)
 // file holds, and its lists are the ones the file's result queries give.
 TEST(Pruefungslauf, ChecksTheGivenRowsAndListsThemAsTheFileDoes)
 {
-    TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-    Loaded l(path);
+    EinSchueler eins;
+    Loaded& l = eins.l;
     Database& db = l.dm.conABP();
     std::vector<PlanRow> zeilen = LoadPlanRows(l.dm, 1);
     for (PlanRow& z : zeilen)
@@ -159,10 +162,8 @@ TEST(Pruefungslauf, ChecksTheGivenRowsAndListsThemAsTheFileDoes)
 // anything else is replaced, and other students' rows are never touched.
 TEST(Pruefungslauf, MessagesAreStoredExactlyAsTheRunGaveThem)
 {
-    TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-    Loaded l(path);
+    EinSchueler eins;
+    Loaded& l = eins.l;
     Database& db = l.dm.conABP();
     db.execute(QStringLiteral("insert into ABP_SchuelerFehlermeldungen (Schueler_ID, Fehlercode, Fehlertext, "
                               "Fehlergruppe, Sortierung) values (2, 'X', 'fremd', 'B', 1)"));
