@@ -1,5 +1,6 @@
 #include "cli/session.h"
 
+#include "planning/planpruefung.h"
 #include "store/database.h"
 
 #include <algorithm>
@@ -64,9 +65,7 @@ TPruefErgebnis Session::check(const QString& phase)
 {
     if (!lauf)
         lauf = std::make_unique<TPruefungslauf>(*dm, messenger);
-    // The plan model holds the student's rows once the student is loaded.
-    lastCheck = plan && plan->schuelerId() == student.id ? lauf->PruefungDurchfuehren(student.id, phase, plan->zeilen())
-                                                          : lauf->PruefungDurchfuehren(student.id, phase);
+    lastCheck = PlanPruefungDurchfuehren(*lauf, student.id, phase, plan.get());
     lastPhase = phase;
     return *lastCheck;
 }

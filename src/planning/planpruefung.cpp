@@ -4,6 +4,13 @@
 
 namespace mivo {
 
+TPruefErgebnis PlanPruefungDurchfuehren(TPruefungslauf& lauf, int schuelerId, const QString& phase,
+                                        const PlanModel* plan)
+{
+    return plan && plan->schuelerId() == schuelerId ? lauf.PruefungDurchfuehren(schuelerId, phase, plan->zeilen())
+                                                    : lauf.PruefungDurchfuehren(schuelerId, phase);
+}
+
 TPruefungslaufPruefung::TPruefungslaufPruefung(TPruefungslauf& lauf, int schuelerId, QString phase,
                                                const PlanModel* plan)
     : lauf_(lauf), schuelerId_(schuelerId), plan_(plan), phase_(std::move(phase))
@@ -12,9 +19,7 @@ TPruefungslaufPruefung::TPruefungslaufPruefung(TPruefungslauf& lauf, int schuele
 
 void TPruefungslaufPruefung::PruefungStarten()
 {
-    ergebnis_ = plan_ && plan_->schuelerId() == schuelerId_
-        ? lauf_.PruefungDurchfuehren(schuelerId_, phase_, plan_->zeilen())
-        : lauf_.PruefungDurchfuehren(schuelerId_, phase_);
+    ergebnis_ = PlanPruefungDurchfuehren(lauf_, schuelerId_, phase_, plan_);
     if (NachPruefung)
         NachPruefung(*ergebnis_);
 }

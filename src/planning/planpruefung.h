@@ -31,6 +31,11 @@ public:
 
 class PlanModel;
 
+// The check run for the student's plan: the rows the plan model holds when
+// it holds this student's plan, otherwise the rows of the file.
+TPruefErgebnis PlanPruefungDurchfuehren(TPruefungslauf& lauf, int schuelerId, const QString& phase,
+                                        const PlanModel* plan);
+
 // The check run of the file's check-run service. With a plan model the run
 // checks the rows the model holds (they follow every stored change);
 // without one it reads the student's rows from the file.
