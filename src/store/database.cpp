@@ -86,15 +86,24 @@ int ResultSet::column(const QString& name) const
 
 QVariant ResultSet::value(int row, const QString& name) const
 {
-    const int c = column(name);
-    if (c < 0 || row < 0 || row >= size())
+    return value(row, column(name));
+}
+
+QVariant ResultSet::value(int row, int c) const
+{
+    if (c < 0 || c >= columns.size() || row < 0 || row >= size())
         return {};
     return rows[row][c];
 }
 
 std::optional<int> ResultSet::integer(int row, const QString& name) const
 {
-    const QVariant v = value(row, name);
+    return integer(row, column(name));
+}
+
+std::optional<int> ResultSet::integer(int row, int c) const
+{
+    const QVariant v = value(row, c);
     if (v.isNull())
         return std::nullopt;
     bool ok = false;
