@@ -340,11 +340,12 @@ void TAbiturBelegPruefer::LaufVorbereiten()
 
 void TAbiturBelegPruefer::FaecherEinordnen()
 {
-    for (QString* liste : {&FaecherD, &FaecherFsSI, &FaecherFsNeu, &FaecherKuMu, &FaecherKuMuErsatz, &FaecherAF1,
-                           &FaecherGE, &FaecherSW, &FaecherGWWeitere, &FaecherPL, &FaecherAF2, &FaecherM,
-                           &FaecherNW, &FaecherWN, &FaecherAF3, &FaecherRE, &FaecherSP, &FaecherPX, &FaecherVX,
-                           &FaecherFremdUnterricht, &FaecherBili, &FaecherAbitur, &FaecherQLK, &FaecherQGKS,
-                           &FaecherQGK, &FsAnfangsbuchstaben, &FaecherFS})
+    TLauffakten& f = fakten_;
+    for (QString* liste : {&f.FaecherD, &f.FaecherFsSI, &f.FaecherFsNeu, &f.FaecherKuMu, &f.FaecherKuMuErsatz, &f.FaecherAF1,
+                           &f.FaecherGE, &f.FaecherSW, &f.FaecherGWWeitere, &f.FaecherPL, &f.FaecherAF2, &f.FaecherM,
+                           &f.FaecherNW, &f.FaecherWN, &f.FaecherAF3, &f.FaecherRE, &f.FaecherSP, &f.FaecherPX, &f.FaecherVX,
+                           &f.FaecherFremdUnterricht, &f.FaecherBili, &f.FaecherAbitur, &f.FaecherQLK, &f.FaecherQGKS,
+                           &f.FaecherQGK, &f.FsAnfangsbuchstaben, &f.FaecherFS})
         liste->clear();
 
     const QString jgEF = QString::number(JgEF).rightJustified(2, QLatin1Char('0'));
@@ -363,85 +364,85 @@ void TAbiturBelegPruefer::FaecherEinordnen()
         auto hinzu = [&fach](QString& liste) { liste = ListeHinzu(liste, fach); };
 
         if (gruppe == QLatin1String("D")) {
-            hinzu(FaecherD);
+            hinzu(f.FaecherD);
         } else if (gruppe == QLatin1String("FS")) {
             if (BegonnenInSekI(z.BeginnJahrgang, jgEF))
-                hinzu(FaecherFsSI);
+                hinzu(f.FaecherFsSI);
             else
-                hinzu(FaecherFsNeu);
+                hinzu(f.FaecherFsNeu);
         } else if (gruppe == QLatin1String("MS")) {
-            hinzu(FaecherKuMu);
+            hinzu(f.FaecherKuMu);
         } else if (gruppe == QLatin1String("ME")) {
-            hinzu(FaecherKuMuErsatz);
+            hinzu(f.FaecherKuMuErsatz);
         } else if (gruppe == QLatin1String("M")) {
-            hinzu(FaecherM);
+            hinzu(f.FaecherM);
         } else if (gruppe == QLatin1String("NW")) {
-            hinzu(FaecherNW);
+            hinzu(f.FaecherNW);
         } else if (gruppe == QLatin1String("WN")) {
-            hinzu(FaecherWN);
+            hinzu(f.FaecherWN);
         } else if (gruppe == QLatin1String("RE")) {
-            hinzu(FaecherRE);
+            hinzu(f.FaecherRE);
         } else if (gruppe == QLatin1String("SP")) {
-            hinzu(FaecherSP);
+            hinzu(f.FaecherSP);
         } else if (stat == QLatin1String("PX")) {
-            hinzu(FaecherPX);
+            hinzu(f.FaecherPX);
         } else if (stat == QLatin1String("VX")) {
-            hinzu(FaecherVX);
+            hinzu(f.FaecherVX);
         }
 
         // Task field II; at an evening school or college history and social
         // sciences are one subject ("GW") and the social-science group ("GS").
         if (wbk) {
             if (stat == QLatin1String("GW"))
-                hinzu(FaecherGE);
+                hinzu(f.FaecherGE);
             if (gruppe == QLatin1String("GS"))
-                hinzu(FaecherSW);
+                hinzu(f.FaecherSW);
         } else {
             if (stat == QLatin1String("GE"))
-                hinzu(FaecherGE);
+                hinzu(f.FaecherGE);
             if (stat == QLatin1String("SW"))
-                hinzu(FaecherSW);
+                hinzu(f.FaecherSW);
             if (IstEinerVon(stat, {"EK", "PA", "RK", "PS"}))
-                hinzu(FaecherGWWeitere);
+                hinzu(f.FaecherGWWeitere);
         }
         if (stat == QLatin1String("PL"))
-            hinzu(FaecherPL);
+            hinzu(f.FaecherPL);
 
         if (z.Unterrichtssprache != QLatin1String("D")) {
-            hinzu(FaecherFremdUnterricht);
+            hinzu(f.FaecherFremdUnterricht);
             if (!z.IstFremdsprache())
-                hinzu(FaecherBili);
+                hinzu(f.FaecherBili);
         }
         if (z.Abiturfach > 0)
-            hinzu(FaecherAbitur);
+            hinzu(f.FaecherAbitur);
         if (qPhase(z, IstLK))
-            hinzu(FaecherQLK);
+            hinzu(f.FaecherQLK);
         if (qPhase(z, IstGKS))
-            hinzu(FaecherQGKS);
+            hinzu(f.FaecherQGKS);
         if (qPhase(z, IstGK))
-            hinzu(FaecherQGK);
+            hinzu(f.FaecherQGK);
         if (gruppe == QLatin1String("FS"))
-            FsAnfangsbuchstaben = ListeHinzu(FsAnfangsbuchstaben, fach.left(1));
+            f.FsAnfangsbuchstaben = ListeHinzu(f.FsAnfangsbuchstaben, fach.left(1));
     }
 
-    FaecherFS = ListeVereinigung(FaecherFsSI, FaecherFsNeu);
-    FaecherAF1 = ListeVereinigung(
-        ListeVereinigung(ListeVereinigung(ListeVereinigung(FaecherD, FaecherFsSI), FaecherFsNeu), FaecherKuMu),
-        FaecherKuMuErsatz);
-    FaecherAF2 = ListeVereinigung(ListeVereinigung(ListeVereinigung(FaecherGE, FaecherSW), FaecherGWWeitere), FaecherPL);
-    FaecherAF3 = ListeVereinigung(ListeVereinigung(FaecherM, FaecherNW), FaecherWN);
+    f.FaecherFS = ListeVereinigung(f.FaecherFsSI, f.FaecherFsNeu);
+    f.FaecherAF1 = ListeVereinigung(
+        ListeVereinigung(ListeVereinigung(ListeVereinigung(f.FaecherD, f.FaecherFsSI), f.FaecherFsNeu), f.FaecherKuMu),
+        f.FaecherKuMuErsatz);
+    f.FaecherAF2 = ListeVereinigung(ListeVereinigung(ListeVereinigung(f.FaecherGE, f.FaecherSW), f.FaecherGWWeitere), f.FaecherPL);
+    f.FaecherAF3 = ListeVereinigung(ListeVereinigung(f.FaecherM, f.FaecherNW), f.FaecherWN);
 }
 
 void TAbiturBelegPruefer::SemesterStatistik()
 {
-    Semesterwerte.fill(TSemesterwerte{});
+    fakten_.Semesterwerte.fill(TSemesterwerte{});
     for (int s = 1; s <= 6; ++s) {
         for (const TFachZeile& z : faecher_) {
             if (!IstBelegt(z.Kursart(s)))
                 continue;
             if (z.FachStatKrz != QLatin1String("VX"))
-                ++Semesterwerte[s].Kurse;
-            Semesterwerte[s].Stunden += z.Wochenstunden(s);
+                ++fakten_.Semesterwerte[s].Kurse;
+            fakten_.Semesterwerte[s].Stunden += z.Wochenstunden(s);
         }
     }
     JahresstundenBerechnen();
@@ -469,8 +470,8 @@ void TAbiturBelegPruefer::MultiMarkieren()
 void TAbiturBelegPruefer::GrundkurseZaehlen()
 {
     for (int s = 3; s <= 6; ++s) {
-        Semesterwerte[s].GKSchriftlich = 0;
-        Semesterwerte[s].GKGesamt = 0;
+        fakten_.Semesterwerte[s].GKSchriftlich = 0;
+        fakten_.Semesterwerte[s].GKGesamt = 0;
     }
     for (const QString& fach : ListeElemente(FaecherQGK)) {
         if (IstWBK() && ListeEnthaelt(fach, FaecherVX))
@@ -479,9 +480,9 @@ void TAbiturBelegPruefer::GrundkurseZaehlen()
             if (!Belegt(fach, s, s))
                 continue;
             if (NurGKS(fach, s, s))
-                ++Semesterwerte[s].GKSchriftlich;
+                ++fakten_.Semesterwerte[s].GKSchriftlich;
             if (NurGK(fach, s, s))
-                ++Semesterwerte[s].GKGesamt;
+                ++fakten_.Semesterwerte[s].GKGesamt;
         }
     }
 }

@@ -230,18 +230,54 @@ public:
     QString FsAngebotBisQ1;
     QString FsAngebotDurchgehend;
 
-    // ---- Subject lists (rebuilt by FaecherEinordnen) --------------------------
-    QString FaecherD, FaecherFsSI, FaecherFsNeu, FaecherKuMu, FaecherKuMuErsatz, FaecherAF1;
-    QString FaecherGE, FaecherSW, FaecherGWWeitere, FaecherPL, FaecherAF2;
-    QString FaecherM, FaecherNW, FaecherWN, FaecherAF3;
-    QString FaecherRE, FaecherSP, FaecherPX, FaecherVX;
-    QString FaecherFremdUnterricht, FaecherBili, FaecherAbitur;
-    QString FaecherQLK, FaecherQGKS, FaecherQGK;
-    QString FsAnfangsbuchstaben;
-    QString FaecherFS; // every foreign language: FaecherFsSI, then FaecherFsNeu
+private:
+    // The facts of a run, computed by LaufVorbereiten before the rules.
+    struct TLauffakten {
+        QString FaecherD, FaecherFsSI, FaecherFsNeu, FaecherKuMu, FaecherKuMuErsatz, FaecherAF1;
+        QString FaecherGE, FaecherSW, FaecherGWWeitere, FaecherPL, FaecherAF2;
+        QString FaecherM, FaecherNW, FaecherWN, FaecherAF3;
+        QString FaecherRE, FaecherSP, FaecherPX, FaecherVX;
+        QString FaecherFremdUnterricht, FaecherBili, FaecherAbitur;
+        QString FaecherQLK, FaecherQGKS, FaecherQGK;
+        QString FsAnfangsbuchstaben;
+        QString FaecherFS;
+        std::array<TSemesterwerte, 7> Semesterwerte{};
+    };
+    TLauffakten fakten_;
 
-    // ---- Semester statistics: index 1 … 6 (0 unused) --------------------------
-    std::array<TSemesterwerte, 7> Semesterwerte{};
+public:
+    // ---- Facts of the run, read-only for the rules ----------------------------
+    // Subject lists (rebuilt by FaecherEinordnen); FaecherFS is every foreign
+    // language: FaecherFsSI, then FaecherFsNeu.
+    const QString& FaecherD = fakten_.FaecherD;
+    const QString& FaecherFsSI = fakten_.FaecherFsSI;
+    const QString& FaecherFsNeu = fakten_.FaecherFsNeu;
+    const QString& FaecherKuMu = fakten_.FaecherKuMu;
+    const QString& FaecherKuMuErsatz = fakten_.FaecherKuMuErsatz;
+    const QString& FaecherAF1 = fakten_.FaecherAF1;
+    const QString& FaecherGE = fakten_.FaecherGE;
+    const QString& FaecherSW = fakten_.FaecherSW;
+    const QString& FaecherGWWeitere = fakten_.FaecherGWWeitere;
+    const QString& FaecherPL = fakten_.FaecherPL;
+    const QString& FaecherAF2 = fakten_.FaecherAF2;
+    const QString& FaecherM = fakten_.FaecherM;
+    const QString& FaecherNW = fakten_.FaecherNW;
+    const QString& FaecherWN = fakten_.FaecherWN;
+    const QString& FaecherAF3 = fakten_.FaecherAF3;
+    const QString& FaecherRE = fakten_.FaecherRE;
+    const QString& FaecherSP = fakten_.FaecherSP;
+    const QString& FaecherPX = fakten_.FaecherPX;
+    const QString& FaecherVX = fakten_.FaecherVX;
+    const QString& FaecherFremdUnterricht = fakten_.FaecherFremdUnterricht;
+    const QString& FaecherBili = fakten_.FaecherBili;
+    const QString& FaecherAbitur = fakten_.FaecherAbitur;
+    const QString& FaecherQLK = fakten_.FaecherQLK;
+    const QString& FaecherQGKS = fakten_.FaecherQGKS;
+    const QString& FaecherQGK = fakten_.FaecherQGK;
+    const QString& FsAnfangsbuchstaben = fakten_.FsAnfangsbuchstaben;
+    const QString& FaecherFS = fakten_.FaecherFS;
+    // Semester statistics: index 1 … 6 (0 unused).
+    const std::array<TSemesterwerte, 7>& Semesterwerte = fakten_.Semesterwerte;
 
 private:
     int WochenstundenBerechnen(const TFachZeile& zeile, int semester, const TFachEingabe& fach) const;
