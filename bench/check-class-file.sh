@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times `mivo-cli check --all-students` over the 1,000-student class file
-# and reports the total (goal: under 2 seconds for the class); with
+# and reports the total (goal: 0.3 seconds for the class); with
 # --einzeln also one `mivo-cli check --student ID` process per student.
 #
 #   bench/check-class-file.sh [BUILD_DIR] [--einzeln]

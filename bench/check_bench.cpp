@@ -1,15 +1,19 @@
 // One whole-course check run as the window starts it after every change of
-// the plan (TPruefungslauf::PruefungDurchfuehren): the student's 40 plan
-// rows and header values are read into the checker, the rules run, the
-// messages are replaced and the counts stored. The checker and the
-// catalog live on between runs, as in the window.
+// the plan (TPruefungslauf::PruefungDurchfuehren with the rows the plan
+// model holds): the header values are read, the pure check runs, the
+// messages are replaced and the counts stored. The catalog lives on between
+// runs, as in the window. BM_ReinePruefung* time the pure check alone
+// (PlanPruefen: no file, CPU time; goal 0.1 ms for a 40-subject plan).
 //
 // GOSt: a student of the 1,000-student class file (bench/make-class-file.py),
 // whose plan rows the counseling teacher's edition delivered.
 // WBK: the college demo (examples/demo-college.sql) with its catalog grown
 // to 40 subjects, for the college student whose whole course is planned.
 #include "checking/messenger.h"
+#include "checking/pruefung.h"
 #include "checking/pruefungslauf.h"
+#include "planning/planrow.h"
+#include "store/database.h"
 #include "store/datamodule.h"
 #include "store/newfile.h"
 #include "store/studentfile.h"
@@ -84,10 +88,22 @@ public:
         messenger_.KatalogLaden(opened.schulformKrz);
         PrepareStudent(dm_, id_);
         lauf_ = std::make_unique<TPruefungslauf>(dm_, messenger_);
-        lauf_->PruefungDurchfuehren(id_, QStringLiteral("G"));
+        zeilen_ = LoadPlanRows(dm_, id_);
+        lauf_->PruefungDurchfuehren(id_, QStringLiteral("G"), zeilen_);
+
+        // The inputs of the pure check, as the run builds them.
+        Database& db = dm_.conABP();
+        TFaecherKatalog katalog;
+        katalog.Laden(db);
+        eingaben_ = PruefEingaben(zeilen_, katalog);
+        rahmen_ = {db.scalar(QStringLiteral("select SchulformKrz from ABP_Schuldaten")).toString(), 6,
+                   SprachangebotLaden(db)};
+        optionen_.PruefOrdnung =
+            db.scalar(QStringLiteral("select PruefOrdnung from ABP_Schueler where ID=%1").arg(id_)).toString();
     }
 
-    TPruefErgebnis run() { return lauf_->PruefungDurchfuehren(id_, QStringLiteral("G")); }
+    TPruefErgebnis run() { return lauf_->PruefungDurchfuehren(id_, QStringLiteral("G"), zeilen_); }
+    TPruefBefund pure() const { return PlanPruefen(eingaben_, optionen_, rahmen_, messenger_); }
     int rows() { return dm_.conABP().scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where "
                                                            "Schueler_ID=%1").arg(id_)).toInt(); }
 
@@ -98,6 +114,10 @@ private:
     TMivoMessenger messenger_;
     std::unique_ptr<TPruefungslauf> lauf_;
     int id_;
+    std::vector<PlanRow> zeilen_;
+    std::vector<TFachEingabe> eingaben_;
+    TPruefRahmen rahmen_;
+    TSchuelerOptionen optionen_;
 };
 
 void runChecks(benchmark::State& state, CheckFixture& fixture)
@@ -112,18 +132,54 @@ void runChecks(benchmark::State& state, CheckFixture& fixture)
     state.counters["messages"] = static_cast<double>(messages);
 }
 
+CheckFixture& gost();
+CheckFixture& wbk();
+
 void BM_CheckWholeCourseGOSt(benchmark::State& state)
 {
-    static CheckFixture fixture(readFile(MIVO_BENCH_CLASS_SQL), 500);
-    runChecks(state, fixture);
+    runChecks(state, gost());
 }
 
 void BM_CheckWholeCourseWBK(benchmark::State& state)
 {
-    static CheckFixture fixture(readFile(MIVO_DEMO_COLLEGE_SQL) + collegeCatalogTo40(), 1);
-    runChecks(state, fixture);
+    runChecks(state, wbk());
 }
 
+void runPure(benchmark::State& state, const CheckFixture& fixture)
+{
+    std::size_t messages = 0;
+    for (auto _ : state) {
+        const TPruefBefund b = fixture.pure();
+        messages = b.Meldungen.size();
+        benchmark::DoNotOptimize(messages);
+    }
+    state.counters["messages"] = static_cast<double>(messages);
+}
+
+CheckFixture& gost()
+{
+    static CheckFixture fixture(readFile(MIVO_BENCH_CLASS_SQL), 500);
+    return fixture;
+}
+
+CheckFixture& wbk()
+{
+    static CheckFixture fixture(readFile(MIVO_DEMO_COLLEGE_SQL) + collegeCatalogTo40(), 1);
+    return fixture;
+}
+
+void BM_ReinePruefungGOSt(benchmark::State& state)
+{
+    runPure(state, gost());
+}
+
+void BM_ReinePruefungWBK(benchmark::State& state)
+{
+    runPure(state, wbk());
+}
+
+BENCHMARK(BM_ReinePruefungGOSt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_ReinePruefungWBK)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_CheckWholeCourseGOSt)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_CheckWholeCourseWBK)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 

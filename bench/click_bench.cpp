@@ -6,14 +6,19 @@
 // stored messages and counts.
 //
 // Counters: median_ms and p90_ms are taken over the single clicks of a
-// benchmark (the mean of Google Benchmark hides the spread). The benchmarks
-// after the first two take the click apart, so that a slow click shows
-// where its time goes.
+// benchmark (the mean of Google Benchmark hides the spread). The baseline,
+// measured in the same run on the same file, is one durable commit of one
+// plan row (BM_Basis_ZeileDauerhaftSpeichern); every click benchmark also
+// measures it on its own file first and reports x_commit, the ratio of its
+// median to the baseline's median. The benchmarks after the clicks take the
+// click apart, so that a slow click shows where its time goes.
 #include "checking/messenger.h"
 #include "checking/pruefungslauf.h"
 #include "planning/planeditor.h"
 #include "planning/planmodel.h"
 #include "planning/planpruefung.h"
+#include "planning/planrow.h"
+#include "store/database.h"
 #include "store/datamodule.h"
 #include "store/newfile.h"
 #include "store/studentfile.h"
@@ -64,7 +69,7 @@ public:
         model.PlanLaden(schuelerId);
         messenger.KatalogLaden(opened.schulformKrz);
         lauf = std::make_unique<TPruefungslauf>(dm, messenger);
-        pruefung = std::make_unique<TPruefungslaufPruefung>(*lauf, schuelerId, dm.DefaultPruefPhase);
+        pruefung = std::make_unique<TPruefungslaufPruefung>(*lauf, schuelerId, dm.DefaultPruefPhase, &model);
         pruefung->PruefungStarten();
         editor = std::make_unique<TPlanEditor>(model, *pruefung, dialogs);
     }
@@ -89,9 +94,16 @@ public:
     std::unique_ptr<TPlanEditor> editor;
 };
 
-// Runs f once per iteration, timing each run; sets median_ms and p90_ms.
+double median(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms.empty() ? 0 : ms[ms.size() / 2];
+}
+
+// Runs f once per iteration, timing each run; sets median_ms and p90_ms
+// and returns the median.
 template <typename F>
-void einzelnGemessen(benchmark::State& state, F f)
+double einzelnGemessen(benchmark::State& state, F f)
 {
     std::vector<double> ms;
     for (auto _ : state) {
@@ -100,10 +112,65 @@ void einzelnGemessen(benchmark::State& state, F f)
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    if (ms.empty())
+        return 0;
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    return ms[ms.size() / 2];
+}
+
+// The baseline: one plan row (physics, its Q1.1 course type in turn) stored
+// with one durable commit, as the store writes any row.
+class ZeileSpeichern {
+public:
+    explicit ZeileSpeichern(Arbeitsplatz& a) : db_(a.dm.conABP()), zeile_(a.model.zeilen()[a.zeile("PH")]) {}
+    void operator()()
+    {
+        zeile_.kursart[2] = werte_[i_++ % 4];
+        Transaction tx(db_);
+        SavePlanFields(db_, zeile_);
+        tx.commit();
     }
+
+private:
+    Database& db_;
+    PlanRow zeile_;
+    const QString werte_[4] = {QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("LK"), QString()};
+    int i_ = 0;
+};
+
+// The baseline's median on this workplace's file (the row is put back as it
+// was).
+double basisMedian(Arbeitsplatz& a)
+{
+    const PlanRow vorher = a.model.zeilen()[a.zeile("PH")];
+    ZeileSpeichern speichern(a);
+    std::vector<double> ms;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        speichern();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    SavePlanFields(a.dm.conABP(), vorher);
+    return median(std::move(ms));
+}
+
+void BM_Basis_ZeileDauerhaftSpeichern(benchmark::State& state)
+{
+    Arbeitsplatz a(static_cast<int>(state.range(0)));
+    ZeileSpeichern speichern(a);
+    einzelnGemessen(state, speichern);
+}
+
+// A click benchmark with its ratio to the baseline on the same file.
+template <typename F>
+void klickGemessen(benchmark::State& state, Arbeitsplatz& a, F klick)
+{
+    const double basis = basisMedian(a);
+    const double klickMedian = einzelnGemessen(state, klick);
+    state.counters["basis_ms"] = basis;
+    if (basis > 0)
+        state.counters["x_commit"] = klickMedian / basis;
 }
 
 // Mathematics in Q1.1: "S" and "LK" in turn; the advanced course carries
@@ -112,7 +179,7 @@ void BM_KlickQ11Mathematik(benchmark::State& state)
 {
     Arbeitsplatz a(static_cast<int>(state.range(0)));
     const int zeile = a.zeile("M");
-    einzelnGemessen(state, [&] {
+    klickGemessen(state, a, [&] {
         if (!a.editor->ZelleKlicken(zeile, QStringLiteral("Kursart_Q1")))
             throw std::runtime_error("the click was refused");
     });
@@ -123,7 +190,7 @@ void BM_KlickQ11Physik(benchmark::State& state)
 {
     Arbeitsplatz a(static_cast<int>(state.range(0)));
     const int zeile = a.zeile("PH");
-    einzelnGemessen(state, [&] {
+    klickGemessen(state, a, [&] {
         if (!a.editor->ZelleKlicken(zeile, QStringLiteral("Kursart_Q1")))
             throw std::runtime_error("the click was refused");
     });
@@ -190,6 +257,14 @@ void BM_Teil_Pruefung(benchmark::State& state)
 
 constexpr int kKlicks = 400;
 
+BENCHMARK(BM_Basis_ZeileDauerhaftSpeichern)
+    ->ArgName("sync")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kKlicks);
 BENCHMARK(BM_KlickQ11Mathematik)
     ->ArgName("sync")
     ->Arg(0)

@@ -1,5 +1,7 @@
 #include "app/choicelists.h"
 
+#include "checking/pruefordnungen.h"
+
 namespace mivo {
 
 namespace {
@@ -31,13 +33,7 @@ std::vector<ChoiceEntry> BilingualEntries(const QString& bilingualSprachen)
 
 QStringList PruefOrdnungEntries(const QString& schulformKrz)
 {
-    if (schulformKrz == QLatin1String("GE"))
-        return {QStringLiteral("APO-GOSt(B)10")};
-    if (schulformKrz.isEmpty() || schulformKrz == QLatin1String("GY"))
-        return {QStringLiteral("APO-GOSt(B)10/G8"), QStringLiteral("APO-GOSt(C)10/G9")};
-    if (istWB(schulformKrz))
-        return {QStringLiteral("APO-WBK10-KL"), QStringLiteral("APO-WBK10-AG")};
-    return {};
+    return PruefOrdnungsNamen(schulformKrz, true);
 }
 
 std::vector<ChoiceEntry> PruefPhaseEntries(const QString& schulformKrz)

@@ -24,15 +24,13 @@ QString TFensterPruefung::AbiturfachNummern() const
 {
     // The numbers of the last run; none before the first.
     TPruefungslauf* lauf = fenster_.Pruefungslauf();
-    const TAbiturBelegPruefer* pruefer = lauf ? lauf->Pruefer() : nullptr;
-    return pruefer ? pruefer->AbiturfachNummern() : QString();
+    return lauf ? lauf->AbiturfachNummern() : QString();
 }
 
 int TFensterPruefung::FaecherEPhase() const
 {
     TPruefungslauf* lauf = fenster_.Pruefungslauf();
-    const TAbiturBelegPruefer* pruefer = lauf ? lauf->Pruefer() : nullptr;
-    return pruefer ? pruefer->FaecherEPhase() : 0;
+    return lauf ? lauf->FaecherEPhase() : 0;
 }
 
 } // namespace mivo

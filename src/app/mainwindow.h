@@ -34,6 +34,7 @@ class TFehlerListe;
 class TFrm_Intro;
 class TMivoMessenger;
 class TPruefungslauf;
+class PlanModel;
 struct TPruefErgebnis;
 
 class TFrm_AbiBeratung : public QMainWindow {
@@ -81,6 +82,9 @@ public:
     // loaded, after the plan rows are complete and before the first check
     // run; it sets TDM::DefaultPruefPhase.
     void setPlanLader(std::function<void(int schuelerId)> lader) { planLader_ = std::move(lader); }
+    // The plan model whose rows the check run reads (nullptr: the run reads
+    // the student's rows from the file).
+    void setPlanQuelle(const PlanModel* plan) { planQuelle_ = plan; }
 
     // ---- Check run
     // The value of the phase selector: "E1", "E2" or "G".
@@ -179,6 +183,7 @@ private:
     std::function<QString(QWidget*)> dateiAuswahl_;
     std::function<bool(const QString&)> ordnerOeffner_;
     std::function<void(int)> planLader_;
+    const PlanModel* planQuelle_ = nullptr;
     QPointer<QAbstractItemModel> planModel_;
 
     bool shown_ = false;

@@ -6,6 +6,7 @@
 #include "app/closeupcombobox.h"
 #include "app/fehlerliste.h"
 #include "checking/pruefungslauf.h"
+#include "planning/planpruefung.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ void TFrm_AbiBeratung::PruefungStarten()
         lauf_ = std::make_unique<TPruefungslauf>(dm_, *messenger_);
     TPruefErgebnis ergebnis;
     try {
-        ergebnis = lauf_->PruefungDurchfuehren(currentSchuelerID_, PruefPhase());
+        ergebnis = PlanPruefungDurchfuehren(*lauf_, currentSchuelerID_, PruefPhase(), planQuelle_);
     } catch (...) {
         // The message line and the focus follow also when the run fails;
         // the error then goes on to the application's handler.

@@ -44,6 +44,7 @@ TPlanBearbeitung::TPlanBearbeitung(TFrm_AbiBeratung& fenster)
         return auswahl(zeile, feld, code);
     };
     fenster.setPlanLader([this](int schuelerId) { planLaden(schuelerId); });
+    fenster.setPlanQuelle(&plan_);
     fenster.setPlanModel(&gridModel_);
     grid_->setGesten(this);
     connect(grid_, &TPlanGrid::spaltenGeaendert, this, &TPlanBearbeitung::ZaehlerPlatzieren);
@@ -73,6 +74,7 @@ TPlanBearbeitung::~TPlanBearbeitung()
 {
     grid_->setGesten(nullptr);
     fenster_.setPlanLader({});
+    fenster_.setPlanQuelle(nullptr);
     fenster_.setPlanModel(nullptr);
 }
 

@@ -1,9 +1,8 @@
 #include "checking/abiturbelegpruefer.h"
 
+#include "checking/gost/gesamtlaufbahn_themen.h"
 #include "checking/rulesets.h"
 #include "checking/semikolonliste.h"
-#include "store/database.h"
-#include "store/sqlhelpers.h"
 
 #include <algorithm>
 
@@ -117,10 +116,11 @@ int TFachZeile::Wochenstunden(int s) const
     return s >= 1 && s <= 6 ? WS[s - 1] : 0;
 }
 
-TAbiturBelegPruefer::TAbiturBelegPruefer(const QString& schulform, Database* db, const TMivoMessenger& messenger)
-    : Schulform(schulform.trimmed()), db_(db), messenger_(messenger)
+TAbiturBelegPruefer::TAbiturBelegPruefer(const QString& schulform, const TMivoMessenger& messenger,
+                                         const TSprachangebot& sprachangebot)
+    : Schulform(schulform.trimmed()), FsAngebotEPhase(sprachangebot.EPhase), FsAngebotBisQ1(sprachangebot.BisQ1),
+      FsAngebotDurchgehend(sprachangebot.Durchgehend), messenger_(messenger)
 {
-    SprachangebotLaden();
 }
 
 // ---- Loading -----------------------------------------------------------------
@@ -137,21 +137,16 @@ void TAbiturBelegPruefer::Zuruecksetzen()
 void TAbiturBelegPruefer::SetzePruefOrdnung(const QString& pruefOrdnung)
 {
     PruefOrdnung = pruefOrdnung;
-    const QString po = pruefOrdnung.trimmed();
-    if (Schulform == QLatin1String("GE")) {
-        G8G9 = po == QLatin1String("APO-GOSt(B)10")   ? QStringLiteral("G8")
-               : po == QLatin1String("APO-GOSt(C)10") ? QStringLiteral("G9")
-                                                      : QStringLiteral("?");
-    } else if (!IstWBK()) {
-        // "GY", empty, and any school form this program does not know.
-        G8G9 = po == QLatin1String("APO-GOSt(B)10/G8")   ? QStringLiteral("G8")
-               : po == QLatin1String("APO-GOSt(C)10/G9") ? QStringLiteral("G9")
-                                                         : QStringLiteral("?");
-    }
-    const bool g8 = G8G9 == QLatin1String("G8");
-    JgEF = g8 ? 10 : 11;
-    JgQ1 = g8 ? 11 : 12;
-    JgQ2 = g8 ? 12 : 13;
+    // The GOSt rules compare the regulation without surrounding blanks, the
+    // rules of evening schools and colleges as stored.
+    const QString schulform = SchulformDerPruefung(Schulform);
+    const QString name = IstWBK() ? pruefOrdnung : pruefOrdnung.trimmed();
+    ordnung_ = &PruefOrdnungOderErsatz(schulform, name);
+    if (!IstWBK())
+        G8G9 = QString::fromLatin1(ordnung_->Typ);
+    JgEF = ordnung_->JgEF;
+    JgQ1 = ordnung_->JgQ1;
+    JgQ2 = ordnung_->JgQ2;
 }
 
 bool TAbiturBelegPruefer::FachAufnehmen(int Fach_ID, const QString& StatistikKrz, const QString& FachKrz,
@@ -289,30 +284,6 @@ void TAbiturBelegPruefer::SetzeSchuelerDaten(int schuelerId, const QString& siFs
     FS2Beginn = fs2Beginn;
 }
 
-void TAbiturBelegPruefer::SprachangebotLaden()
-{
-    FsAngebotEPhase.clear();
-    FsAngebotBisQ1.clear();
-    FsAngebotDurchgehend.clear();
-    if (!db_)
-        return;
-    const ResultSet sprachen =
-        db_->query(QStringLiteral("select * from ABP_Faecher where IstSprache=%1").arg(QuotedStr(QStringLiteral("J"))));
-    for (int r = 0; r < sprachen.size(); ++r) {
-        auto ja = [&](const char* spalte) {
-            return sprachen.text(r, QString::fromLatin1(spalte)) == QLatin1String("J");
-        };
-        const QString fachKrz = sprachen.text(r, QStringLiteral("FachKrz"));
-        const bool ephase = ja("E1") && ja("E2");
-        if (ephase)
-            FsAngebotEPhase = ListeHinzu(FsAngebotEPhase, fachKrz);
-        if (ephase && ja("Q1"))
-            FsAngebotBisQ1 = ListeHinzu(FsAngebotBisQ1, fachKrz);
-        if (ephase && ja("Q1") && ja("Q2") && ja("Q3") && ja("Q4"))
-            FsAngebotDurchgehend = ListeHinzu(FsAngebotDurchgehend, fachKrz);
-    }
-}
-
 QString TAbiturBelegPruefer::AbiturfachNummern() const
 {
     std::vector<int> nummern = abiturNummern_;
@@ -338,19 +309,8 @@ TFachZeile* TAbiturBelegPruefer::FachSuchenZumAendern(const QString& fach)
 
 void TAbiturBelegPruefer::Pruefen()
 {
-    PLErsetztRE = false;
-    meldungen_.clear();
-    jahresstunden_ = 0;
-    for (TFachZeile& z : faecher_)
-        z.Multi = QStringLiteral("-");
-
-    if (db_)
-        TMivoMessenger::MeldungenLoeschen(*db_, SchuelerID);
-    FaecherEinordnen();
-    SemesterStatistik();
-
+    LaufVorbereiten();
     if (!IstWBK()) {
-        MultiMarkieren();
         if (PruefPhaseNr < 3)
             GostEinfuehrungsphasePruefen(*this);
         else
@@ -363,13 +323,29 @@ void TAbiturBelegPruefer::Pruefen()
     }
 }
 
+void TAbiturBelegPruefer::LaufVorbereiten()
+{
+    meldungen_.clear();
+    plErsetztRE_ = false;
+    for (TFachZeile& z : faecher_)
+        z.Multi = QStringLiteral("-");
+    FaecherEinordnen();
+    SemesterStatistik();
+    if (!IstWBK())
+        MultiMarkieren();
+    GrundkurseZaehlen();
+    if (!IstWBK() && PruefPhaseNr >= 3)
+        plErsetztRE_ = gost::PhilosophieErsetztReligion(*this);
+}
+
 void TAbiturBelegPruefer::FaecherEinordnen()
 {
-    for (QString* liste : {&FaecherD, &FaecherFsSI, &FaecherFsNeu, &FaecherKuMu, &FaecherKuMuErsatz, &FaecherAF1,
-                           &FaecherGE, &FaecherSW, &FaecherGWWeitere, &FaecherPL, &FaecherAF2, &FaecherM,
-                           &FaecherNW, &FaecherWN, &FaecherAF3, &FaecherRE, &FaecherSP, &FaecherPX, &FaecherVX,
-                           &FaecherFremdUnterricht, &FaecherBili, &FaecherAbitur, &FaecherQLK, &FaecherQGKS,
-                           &FaecherQGK, &FsAnfangsbuchstaben})
+    TLauffakten& f = fakten_;
+    for (QString* liste : {&f.FaecherD, &f.FaecherFsSI, &f.FaecherFsNeu, &f.FaecherKuMu, &f.FaecherKuMuErsatz, &f.FaecherAF1,
+                           &f.FaecherGE, &f.FaecherSW, &f.FaecherGWWeitere, &f.FaecherPL, &f.FaecherAF2, &f.FaecherM,
+                           &f.FaecherNW, &f.FaecherWN, &f.FaecherAF3, &f.FaecherRE, &f.FaecherSP, &f.FaecherPX, &f.FaecherVX,
+                           &f.FaecherFremdUnterricht, &f.FaecherBili, &f.FaecherAbitur, &f.FaecherQLK, &f.FaecherQGKS,
+                           &f.FaecherQGK, &f.FsAnfangsbuchstaben, &f.FaecherFS})
         liste->clear();
 
     const QString jgEF = QString::number(JgEF).rightJustified(2, QLatin1Char('0'));
@@ -388,86 +364,88 @@ void TAbiturBelegPruefer::FaecherEinordnen()
         auto hinzu = [&fach](QString& liste) { liste = ListeHinzu(liste, fach); };
 
         if (gruppe == QLatin1String("D")) {
-            hinzu(FaecherD);
+            hinzu(f.FaecherD);
         } else if (gruppe == QLatin1String("FS")) {
             if (BegonnenInSekI(z.BeginnJahrgang, jgEF))
-                hinzu(FaecherFsSI);
+                hinzu(f.FaecherFsSI);
             else
-                hinzu(FaecherFsNeu);
+                hinzu(f.FaecherFsNeu);
         } else if (gruppe == QLatin1String("MS")) {
-            hinzu(FaecherKuMu);
+            hinzu(f.FaecherKuMu);
         } else if (gruppe == QLatin1String("ME")) {
-            hinzu(FaecherKuMuErsatz);
+            hinzu(f.FaecherKuMuErsatz);
         } else if (gruppe == QLatin1String("M")) {
-            hinzu(FaecherM);
+            hinzu(f.FaecherM);
         } else if (gruppe == QLatin1String("NW")) {
-            hinzu(FaecherNW);
+            hinzu(f.FaecherNW);
         } else if (gruppe == QLatin1String("WN")) {
-            hinzu(FaecherWN);
+            hinzu(f.FaecherWN);
         } else if (gruppe == QLatin1String("RE")) {
-            hinzu(FaecherRE);
+            hinzu(f.FaecherRE);
         } else if (gruppe == QLatin1String("SP")) {
-            hinzu(FaecherSP);
+            hinzu(f.FaecherSP);
         } else if (stat == QLatin1String("PX")) {
-            hinzu(FaecherPX);
+            hinzu(f.FaecherPX);
         } else if (stat == QLatin1String("VX")) {
-            hinzu(FaecherVX);
+            hinzu(f.FaecherVX);
         }
 
         // Task field II; at an evening school or college history and social
         // sciences are one subject ("GW") and the social-science group ("GS").
         if (wbk) {
             if (stat == QLatin1String("GW"))
-                hinzu(FaecherGE);
+                hinzu(f.FaecherGE);
             if (gruppe == QLatin1String("GS"))
-                hinzu(FaecherSW);
+                hinzu(f.FaecherSW);
         } else {
             if (stat == QLatin1String("GE"))
-                hinzu(FaecherGE);
+                hinzu(f.FaecherGE);
             if (stat == QLatin1String("SW"))
-                hinzu(FaecherSW);
+                hinzu(f.FaecherSW);
             if (IstEinerVon(stat, {"EK", "PA", "RK", "PS"}))
-                hinzu(FaecherGWWeitere);
+                hinzu(f.FaecherGWWeitere);
         }
         if (stat == QLatin1String("PL"))
-            hinzu(FaecherPL);
+            hinzu(f.FaecherPL);
 
         if (z.Unterrichtssprache != QLatin1String("D")) {
-            hinzu(FaecherFremdUnterricht);
+            hinzu(f.FaecherFremdUnterricht);
             if (!z.IstFremdsprache())
-                hinzu(FaecherBili);
+                hinzu(f.FaecherBili);
         }
         if (z.Abiturfach > 0)
-            hinzu(FaecherAbitur);
+            hinzu(f.FaecherAbitur);
         if (qPhase(z, IstLK))
-            hinzu(FaecherQLK);
+            hinzu(f.FaecherQLK);
         if (qPhase(z, IstGKS))
-            hinzu(FaecherQGKS);
+            hinzu(f.FaecherQGKS);
         if (qPhase(z, IstGK))
-            hinzu(FaecherQGK);
+            hinzu(f.FaecherQGK);
         if (gruppe == QLatin1String("FS"))
-            FsAnfangsbuchstaben = ListeHinzu(FsAnfangsbuchstaben, fach.left(1));
+            f.FsAnfangsbuchstaben = ListeHinzu(f.FsAnfangsbuchstaben, fach.left(1));
     }
 
-    FaecherAF1 = ListeVereinigung(
-        ListeVereinigung(ListeVereinigung(ListeVereinigung(FaecherD, FaecherFsSI), FaecherFsNeu), FaecherKuMu),
-        FaecherKuMuErsatz);
-    FaecherAF2 = ListeVereinigung(ListeVereinigung(ListeVereinigung(FaecherGE, FaecherSW), FaecherGWWeitere), FaecherPL);
-    FaecherAF3 = ListeVereinigung(ListeVereinigung(FaecherM, FaecherNW), FaecherWN);
+    f.FaecherFS = ListeVereinigung(f.FaecherFsSI, f.FaecherFsNeu);
+    f.FaecherAF1 = ListeVereinigung(
+        ListeVereinigung(ListeVereinigung(ListeVereinigung(f.FaecherD, f.FaecherFsSI), f.FaecherFsNeu), f.FaecherKuMu),
+        f.FaecherKuMuErsatz);
+    f.FaecherAF2 = ListeVereinigung(ListeVereinigung(ListeVereinigung(f.FaecherGE, f.FaecherSW), f.FaecherGWWeitere), f.FaecherPL);
+    f.FaecherAF3 = ListeVereinigung(ListeVereinigung(f.FaecherM, f.FaecherNW), f.FaecherWN);
 }
 
 void TAbiturBelegPruefer::SemesterStatistik()
 {
-    Semesterwerte.fill(TSemesterwerte{});
+    fakten_.Semesterwerte.fill(TSemesterwerte{});
     for (int s = 1; s <= 6; ++s) {
         for (const TFachZeile& z : faecher_) {
             if (!IstBelegt(z.Kursart(s)))
                 continue;
             if (z.FachStatKrz != QLatin1String("VX"))
-                ++Semesterwerte[s].Kurse;
-            Semesterwerte[s].Stunden += z.Wochenstunden(s);
+                ++fakten_.Semesterwerte[s].Kurse;
+            fakten_.Semesterwerte[s].Stunden += z.Wochenstunden(s);
         }
     }
+    JahresstundenBerechnen();
 }
 
 void TAbiturBelegPruefer::MultiMarkieren()
@@ -492,17 +470,19 @@ void TAbiturBelegPruefer::MultiMarkieren()
 void TAbiturBelegPruefer::GrundkurseZaehlen()
 {
     for (int s = 3; s <= 6; ++s) {
-        Semesterwerte[s].GKSchriftlich = 0;
-        Semesterwerte[s].GKGesamt = 0;
+        fakten_.Semesterwerte[s].GKSchriftlich = 0;
+        fakten_.Semesterwerte[s].GKGesamt = 0;
     }
     for (const QString& fach : ListeElemente(FaecherQGK)) {
+        if (IstWBK() && ListeEnthaelt(fach, FaecherVX))
+            continue;
         for (int s = 3; s <= 6; ++s) {
             if (!Belegt(fach, s, s))
                 continue;
             if (NurGKS(fach, s, s))
-                ++Semesterwerte[s].GKSchriftlich;
+                ++fakten_.Semesterwerte[s].GKSchriftlich;
             if (NurGK(fach, s, s))
-                ++Semesterwerte[s].GKGesamt;
+                ++fakten_.Semesterwerte[s].GKGesamt;
         }
     }
 }
@@ -529,8 +509,6 @@ void TAbiturBelegPruefer::MeldungFormatiertErfassen(const QString& fehlercode, c
 
 void TAbiturBelegPruefer::Erfassen(TMivoMessage meldung)
 {
-    if (db_)
-        TMivoMessenger::MeldungSpeichern(*db_, SchuelerID, meldung);
     meldungen_.push_back(std::move(meldung));
 }
 

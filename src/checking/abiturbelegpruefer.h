@@ -1,9 +1,13 @@
 // The check engine: one student's course plan against the exam regulation.
 // The caller loads the student's subject rows (FachAufnehmen), hands over
-// the student's attributes and starts a run (Pruefen); the run sorts the
-// subjects into lists, computes the semester statistics and executes the
-// rule set of the school form and phase (checking/rulesets.h). Every
-// violated rule records a coded message.
+// the student's attributes and starts a run (Pruefen); the run first
+// computes the facts that several rules read (the subject lists, the
+// semester values with the Grundkurs counts and the yearly hours, the Multi
+// marks, whether philosophy stands in for religion), then executes the rule
+// set of the school form and phase (checking/rulesets.h). Rules only read
+// these facts; every violated rule records a coded message. The engine
+// touches no file: the messages stay in memory (Meldungen) for the caller
+// (checking/pruefung.h runs it as one pure function).
 //
 // Semesters are numbered 1 to 6: 1 = EF.1, 2 = EF.2, 3 = Q1.1, 4 = Q1.2,
 // 5 = Q2.1, 6 = Q2.2. Every (von, bis) is an inclusive semester range.
@@ -13,6 +17,7 @@
 
 #include "checking/kurszaehler.h"
 #include "checking/messenger.h"
+#include "checking/pruefordnungen.h"
 
 #include <QHash>
 #include <QString>
@@ -24,7 +29,13 @@
 
 namespace mivo {
 
-class Database;
+// The languages the school offers, by the semesters they are offered in
+// (semicolon lists of FachKrz).
+struct TSprachangebot {
+    QString EPhase;      // EF.1 and EF.2
+    QString BisQ1;       // EF.1 to Q1.1
+    QString Durchgehend; // EF.1 to Q2.2
+};
 
 // One row of the subject table. Text fields keep at most their declared
 // widths (in brackets); longer values are cut.
@@ -83,10 +94,10 @@ struct TSemesterwerte {
 
 class TAbiturBelegPruefer {
 public:
-    // db == nullptr: not connected; the run evaluates every rule but stores
-    // nothing. The messenger's loaded catalog gives the messages' texts.
-    // Loads the school's language offer (throws DbError).
-    TAbiturBelegPruefer(const QString& schulform, Database* db, const TMivoMessenger& messenger);
+    // The messenger's loaded catalog gives the messages' texts; the language
+    // offer is the school's (none by default).
+    TAbiturBelegPruefer(const QString& schulform, const TMivoMessenger& messenger,
+                        const TSprachangebot& sprachangebot = {});
     TAbiturBelegPruefer(const TAbiturBelegPruefer&) = delete;
     TAbiturBelegPruefer& operator=(const TAbiturBelegPruefer&) = delete;
 
@@ -104,18 +115,24 @@ public:
     void SetzeSchuelerDaten(int schuelerId, const QString& siFsBuchstaben, const QString& fsBeginn5bis7,
                             const QString& fsBeginn8bis9, const QString& biliSprache, bool muttersprachenpruefung,
                             bool sportbefreit, const QString& lateinBeginn, const QString& fs2Beginn);
-    // Reads the school's languages and the semesters they are offered in.
-    void SprachangebotLaden();
 
     // ---- The run ----------------------------------------------------------
-    // Deletes the student's stored messages, builds the lists and statistics
-    // and runs the rule set of the school form and phase. Database errors
-    // propagate (DbError).
+    // Computes the facts of the run (LaufVorbereiten) and runs the rule set
+    // of the school form and phase. The messages of an earlier run are
+    // dropped.
     void Pruefen();
+    // Everything a run computes before its rules, in this order: the
+    // subject lists, the semester values with the yearly hours, the Multi
+    // marks (GOSt), the Grundkurs counts and whether philosophy stands in
+    // for religion. The rules read these values and change none of them.
+    void LaufVorbereiten();
     void FaecherEinordnen();
+    // Kurse and Stunden of every semester, then the yearly hours.
     void SemesterStatistik();
     void MultiMarkieren();
     // Fills GKSchriftlich and GKGesamt of semesters 3 … 6 from FaecherQGK.
+    // At an evening school or college deepening courses are no Grundkurse
+    // and are not counted.
     void GrundkurseZaehlen();
     // Jahresstunden := half the sum of the six semesters' hours.
     void JahresstundenBerechnen();
@@ -125,8 +142,7 @@ public:
     // Records a message with a text the rule formatted; group and sort come
     // from the catalog entry of the code.
     void MeldungFormatiertErfassen(const QString& fehlercode, const QString& fehlertext);
-    // The messages of the last run in the order recorded (kept also when not
-    // connected).
+    // The messages of the last run in the order recorded.
     const TMivoMessages& Meldungen() const { return meldungen_; }
 
     // ---- Results read after a run -----------------------------------------
@@ -190,6 +206,9 @@ public:
     QString Schulform;
     QString PruefOrdnung;
     QString G8G9; // "G8", "G9", "?"; empty at "WB"
+    // The student's regulation in the regulation table, or the stand-in of
+    // the school kind (SetzePruefOrdnung).
+    const TPruefOrdnung& Ordnung() const { return *ordnung_; }
     int JgEF = 11;
     int JgQ1 = 12;
     int JgQ2 = 13;
@@ -202,25 +221,63 @@ public:
     QString SIFsBuchstaben;
     QString FsBeginn5bis7;
     QString FsBeginn8bis9;
-    bool PLErsetztRE = false;
-    bool Verbunden() const { return db_ != nullptr; }
+    // Philosophy stands in for religion in one of the semesters the GOSt
+    // whole-course rules examine (a fact of the run, false in other runs).
+    bool PLErsetztRE() const { return plErsetztRE_; }
 
     // ---- Languages offered by the school -------------------------------------
     QString FsAngebotEPhase;
     QString FsAngebotBisQ1;
     QString FsAngebotDurchgehend;
 
-    // ---- Subject lists (rebuilt by FaecherEinordnen) --------------------------
-    QString FaecherD, FaecherFsSI, FaecherFsNeu, FaecherKuMu, FaecherKuMuErsatz, FaecherAF1;
-    QString FaecherGE, FaecherSW, FaecherGWWeitere, FaecherPL, FaecherAF2;
-    QString FaecherM, FaecherNW, FaecherWN, FaecherAF3;
-    QString FaecherRE, FaecherSP, FaecherPX, FaecherVX;
-    QString FaecherFremdUnterricht, FaecherBili, FaecherAbitur;
-    QString FaecherQLK, FaecherQGKS, FaecherQGK;
-    QString FsAnfangsbuchstaben;
+private:
+    // The facts of a run, computed by LaufVorbereiten before the rules.
+    struct TLauffakten {
+        QString FaecherD, FaecherFsSI, FaecherFsNeu, FaecherKuMu, FaecherKuMuErsatz, FaecherAF1;
+        QString FaecherGE, FaecherSW, FaecherGWWeitere, FaecherPL, FaecherAF2;
+        QString FaecherM, FaecherNW, FaecherWN, FaecherAF3;
+        QString FaecherRE, FaecherSP, FaecherPX, FaecherVX;
+        QString FaecherFremdUnterricht, FaecherBili, FaecherAbitur;
+        QString FaecherQLK, FaecherQGKS, FaecherQGK;
+        QString FsAnfangsbuchstaben;
+        QString FaecherFS;
+        std::array<TSemesterwerte, 7> Semesterwerte{};
+    };
+    TLauffakten fakten_;
 
-    // ---- Semester statistics: index 1 … 6 (0 unused) --------------------------
-    std::array<TSemesterwerte, 7> Semesterwerte{};
+public:
+    // ---- Facts of the run, read-only for the rules ----------------------------
+    // Subject lists (rebuilt by FaecherEinordnen); FaecherFS is every foreign
+    // language: FaecherFsSI, then FaecherFsNeu.
+    const QString& FaecherD = fakten_.FaecherD;
+    const QString& FaecherFsSI = fakten_.FaecherFsSI;
+    const QString& FaecherFsNeu = fakten_.FaecherFsNeu;
+    const QString& FaecherKuMu = fakten_.FaecherKuMu;
+    const QString& FaecherKuMuErsatz = fakten_.FaecherKuMuErsatz;
+    const QString& FaecherAF1 = fakten_.FaecherAF1;
+    const QString& FaecherGE = fakten_.FaecherGE;
+    const QString& FaecherSW = fakten_.FaecherSW;
+    const QString& FaecherGWWeitere = fakten_.FaecherGWWeitere;
+    const QString& FaecherPL = fakten_.FaecherPL;
+    const QString& FaecherAF2 = fakten_.FaecherAF2;
+    const QString& FaecherM = fakten_.FaecherM;
+    const QString& FaecherNW = fakten_.FaecherNW;
+    const QString& FaecherWN = fakten_.FaecherWN;
+    const QString& FaecherAF3 = fakten_.FaecherAF3;
+    const QString& FaecherRE = fakten_.FaecherRE;
+    const QString& FaecherSP = fakten_.FaecherSP;
+    const QString& FaecherPX = fakten_.FaecherPX;
+    const QString& FaecherVX = fakten_.FaecherVX;
+    const QString& FaecherFremdUnterricht = fakten_.FaecherFremdUnterricht;
+    const QString& FaecherBili = fakten_.FaecherBili;
+    const QString& FaecherAbitur = fakten_.FaecherAbitur;
+    const QString& FaecherQLK = fakten_.FaecherQLK;
+    const QString& FaecherQGKS = fakten_.FaecherQGKS;
+    const QString& FaecherQGK = fakten_.FaecherQGK;
+    const QString& FsAnfangsbuchstaben = fakten_.FsAnfangsbuchstaben;
+    const QString& FaecherFS = fakten_.FaecherFS;
+    // Semester statistics: index 1 … 6 (0 unused).
+    const std::array<TSemesterwerte, 7>& Semesterwerte = fakten_.Semesterwerte;
 
 private:
     int WochenstundenBerechnen(const TFachZeile& zeile, int semester, const TFachEingabe& fach) const;
@@ -229,7 +286,6 @@ private:
     TFachZeile* FachSuchenZumAendern(const QString& fach);
     void Erfassen(TMivoMessage meldung);
 
-    Database* db_;
     const TMivoMessenger& messenger_;
     std::vector<TFachZeile> faecher_;
     QHash<QString, int> index_; // FachInternKrz -> position in faecher_
@@ -237,6 +293,8 @@ private:
     std::vector<int> abiturNummern_;
     TKursZaehler kursZaehler_;
     double jahresstunden_ = 0;
+    bool plErsetztRE_ = false;
+    const TPruefOrdnung* ordnung_ = &PruefOrdnungOderErsatz(QStringLiteral("GY"), QString());
     TMivoMessages meldungen_;
 };
 

@@ -1,5 +1,7 @@
 #include "checking/anzahlen.h"
 
+#include "checking/pruefordnungen.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -46,20 +48,11 @@ QString FarbCode(TAnzeigeFarbe farbe)
 
 QString PruefOrdnungsTyp(const QString& schulformKrz, const QString& pruefOrdnung)
 {
-    auto pick = [&](const char* a, const char* ta, const char* b, const char* tb) {
-        if (pruefOrdnung == QLatin1String(a))
-            return QString::fromLatin1(ta);
-        if (pruefOrdnung == QLatin1String(b))
-            return QString::fromLatin1(tb);
-        return QStringLiteral("?");
-    };
-    if (schulformKrz == QLatin1String("GY"))
-        return pick("APO-GOSt(B)10/G8", "G8", "APO-GOSt(C)10/G9", "G9");
-    if (schulformKrz == QLatin1String("GE"))
-        return pick("APO-GOSt(B)10", "G8", "APO-GOSt(C)10", "G9");
-    if (schulformKrz == QLatin1String("WB"))
-        return pick("APO-WBK10-KL", "KL", "APO-WBK10-AG", "AG");
-    return {};
+    // Only the three school forms know regulation types.
+    if (schulformKrz != QLatin1String("GY") && schulformKrz != QLatin1String("GE") && schulformKrz != QLatin1String("WB"))
+        return {};
+    const TPruefOrdnung* o = PruefOrdnungSuchen(schulformKrz, pruefOrdnung);
+    return o ? QString::fromLatin1(o->Typ) : QStringLiteral("?");
 }
 
 namespace {
@@ -70,40 +63,22 @@ long long ganz(double x)
     return std::llround(x);
 }
 
-TAnzeigeFarbe stundenFarbeGOSt(const QString& typ, int semester, double h)
+TAnzeigeFarbe stundenFarbe(const TSemesterFarbgrenzen& g, double h)
 {
-    const bool ephase = semester <= 2;
-    if (typ == QLatin1String("G8")) {
-        if (ephase) {
-            if (h < 32)
-                return TAnzeigeFarbe::Rot;
-            if (h == 32)
-                return TAnzeigeFarbe::Gelb;
-            return h <= 36 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Gruen;
-        }
-        if (h < 31)
-            return TAnzeigeFarbe::Rot;
-        if (h == 31 || h == 32)
-            return TAnzeigeFarbe::Gelb;
-        return h <= 36 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Gruen;
-    }
-    const double unten = ephase ? 30 : 28;
-    const double oben = ephase ? 34 : 32;
-    if (h < unten)
+    if (h < g.StundenMin)
         return TAnzeigeFarbe::Rot;
-    return h <= oben ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Mittelgruen;
+    if (g.MitGelbenStunden && (h == g.StundenGelb[0] || h == g.StundenGelb[1]))
+        return TAnzeigeFarbe::Gelb;
+    return g.StundenOhneObergrenze || h <= g.StundenMax ? TAnzeigeFarbe::Lime : g.StundenDarueber;
 }
 
-TAnzeigeFarbe kursFarbeGOSt(const QString& typ, int semester, int k)
+TAnzeigeFarbe kursFarbe(const TSemesterFarbgrenzen& g, int k)
 {
-    const bool ephase = semester <= 2;
-    if (typ == QLatin1String("G8")) {
-        const int grenze = ephase ? 10 : 9;
-        if (k < grenze)
-            return TAnzeigeFarbe::Rot;
-        return k == grenze ? TAnzeigeFarbe::Gelb : TAnzeigeFarbe::Lime;
-    }
-    return k < (ephase ? 10 : 8) ? TAnzeigeFarbe::Rot : TAnzeigeFarbe::Lime;
+    if (g.KurseNeutral)
+        return TAnzeigeFarbe::Neutral;
+    if (k < g.KurseMin)
+        return TAnzeigeFarbe::Rot;
+    return g.KurseGelbAmMin && k == g.KurseMin ? TAnzeigeFarbe::Gelb : TAnzeigeFarbe::Lime;
 }
 
 void semesterTexte(const TAnzahlWerte& werte, TAnzahlen& a)
@@ -144,57 +119,51 @@ QChar Dezimaltrenner()
     return locale.decimalPoint().front();
 }
 
-TAnzahlen AnzahlenGOSt(const TAnzahlWerte& werte, const QString& typ, const TAnzahlen& vorher, QChar dezimaltrenner)
+namespace {
+
+// Texts and colours of all boxes by the regulation's thresholds; totals
+// that the regulation does not colour keep the colours of `vorher`.
+TAnzahlen AnzahlenNachOrdnung(const TAnzahlWerte& werte, const TPruefOrdnung& o, const TAnzahlen& vorher,
+                              QChar dezimaltrenner)
 {
     TAnzahlen a = vorher;
     semesterTexte(werte, a);
     for (int i = 0; i < 6; ++i) {
-        a.Stunden[i].Farbe = stundenFarbeGOSt(typ, i + 1, werte.Stunden[i]);
-        a.Kurse[i].Farbe = kursFarbeGOSt(typ, i + 1, werte.Kurse[i]);
+        const TSemesterFarbgrenzen& g = i < 2 ? o.FarbenE : o.FarbenQ;
+        a.Stunden[i].Farbe = stundenFarbe(g, werte.Stunden[i]);
+        a.Kurse[i].Farbe = kursFarbe(g, werte.Kurse[i]);
     }
     summenTexte(werte, a, dezimaltrenner);
+    const TSummenFarbgrenzen& s = o.FarbenSummen;
+    if (!s.Gefaerbt)
+        return a;
     const int n = werte.Anrechenbar;
+    a.Anrechenbar.Farbe = n < s.AnrechenbarMin ? TAnzeigeFarbe::Rot
+        : n <= s.AnrechenbarMax                 ? TAnzeigeFarbe::Lime
+                                                : s.AnrechenbarDarueber;
     const double x = werte.Jahresstunden;
-    if (typ == QLatin1String("G8")) {
-        a.Anrechenbar.Farbe = n > 40 ? TAnzeigeFarbe::Mittelgruen : n >= 38 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Rot;
-        a.Jahresstunden.Farbe = x > 104 ? TAnzeigeFarbe::Mittelgruen
-            : x >= 102                  ? TAnzeigeFarbe::Lime
-            : x >= 100                  ? TAnzeigeFarbe::Gelb
-                                        : TAnzeigeFarbe::Rot;
-    } else {
-        a.Anrechenbar.Farbe = n > 34 ? TAnzeigeFarbe::Mittelgruen : n >= 32 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Rot;
+    if (!s.JahresstundenMin)
         a.Jahresstunden.Farbe = TAnzeigeFarbe::Neutral;
-    }
+    else
+        a.Jahresstunden.Farbe = x < *s.JahresstundenMin ? TAnzeigeFarbe::Rot
+            : x < s.JahresstundenGelbBis                 ? TAnzeigeFarbe::Gelb
+            : x <= s.JahresstundenMax                    ? TAnzeigeFarbe::Lime
+                                                         : TAnzeigeFarbe::Mittelgruen;
     return a;
+}
+
+} // namespace
+
+TAnzahlen AnzahlenGOSt(const TAnzahlWerte& werte, const QString& typ, const TAnzahlen& vorher, QChar dezimaltrenner)
+{
+    return AnzahlenNachOrdnung(werte, GOStOrdnungVomTyp(typ), vorher, dezimaltrenner);
 }
 
 TAnzahlen AnzahlenWBK(const TAnzahlWerte& werte, const QString& pruefOrdnung, const TAnzahlen& vorher,
                       QChar dezimaltrenner)
 {
-    TAnzahlen a = vorher;
-    semesterTexte(werte, a);
-    const bool kl = pruefOrdnung == QLatin1String("APO-WBK10-KL");
-    const bool ag = pruefOrdnung == QLatin1String("APO-WBK10-AG");
-    const double stundenGrenze = kl ? 30 : ag ? 20 : 0;
-    const int kursGrenze = kl ? 7 : ag ? 5 : 0;
-    for (int i = 0; i < 6; ++i) {
-        const double h = werte.Stunden[i];
-        a.Stunden[i].Farbe = h < stundenGrenze ? TAnzeigeFarbe::Rot : h == stundenGrenze ? TAnzeigeFarbe::Gelb : TAnzeigeFarbe::Lime;
-        if (i < 2)
-            a.Kurse[i].Farbe = werte.Kurse[i] < kursGrenze ? TAnzeigeFarbe::Rot : TAnzeigeFarbe::Lime;
-        else
-            a.Kurse[i].Farbe = TAnzeigeFarbe::Neutral;
-    }
-    summenTexte(werte, a, dezimaltrenner);
-    const int n = werte.Anrechenbar;
-    if (kl) {
-        a.Anrechenbar.Farbe = n > 34 ? TAnzeigeFarbe::Gruen : n >= 28 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Rot;
-        a.Jahresstunden.Farbe = TAnzeigeFarbe::Neutral;
-    } else if (ag) {
-        a.Anrechenbar.Farbe = n > 24 ? TAnzeigeFarbe::Gruen : n >= 16 ? TAnzeigeFarbe::Lime : TAnzeigeFarbe::Rot;
-        a.Jahresstunden.Farbe = TAnzeigeFarbe::Neutral;
-    }
-    return a;
+    return AnzahlenNachOrdnung(werte, PruefOrdnungOderErsatz(QStringLiteral("WB"), pruefOrdnung), vorher,
+                               dezimaltrenner);
 }
 
 } // namespace mivo

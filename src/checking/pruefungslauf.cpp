@@ -3,67 +3,12 @@
 #include "checking/semikolonliste.h"
 #include "store/database.h"
 #include "store/datamodule.h"
-#include "store/queries.h"
+#include "planning/planrow.h"
+#include "store/sqlhelpers.h"
+
+#include <algorithm>
 
 namespace mivo {
-
-namespace {
-
-const char* const kSemester[] = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
-
-bool istZiffer(QChar c, char von, char bis)
-{
-    return c >= QLatin1Char(von) && c <= QLatin1Char(bis);
-}
-
-QString mitNull(const QString& jahrgang)
-{
-    return jahrgang.size() == 1 ? QLatin1Char('0') + jahrgang : jahrgang;
-}
-
-} // namespace
-
-TSprachdaten SprachdatenErmitteln(const std::vector<TSprachzeile>& zeilen)
-{
-    TSprachdaten d;
-    for (const TSprachzeile& z : zeilen) {
-        if (z.IstFS != QLatin1String("J"))
-            continue;
-        const QString& k = z.StatistikKrz;
-        QChar beginn;
-        if (k.size() == 2) {
-            if (!istZiffer(k[1], '5', '9') || (z.Kursart_E1.isEmpty() && z.Sprachenfolge.isEmpty()))
-                continue;
-            beginn = k[1];
-        } else {
-            if (z.FS_BeginnJg.isEmpty() || !istZiffer(z.FS_BeginnJg[0], '5', '9'))
-                continue;
-            beginn = z.FS_BeginnJg[0];
-        }
-        d.SIFsBuchstaben = ListeHinzu(d.SIFsBuchstaben, k.left(1));
-        if (istZiffer(beginn, '5', '7'))
-            d.FsBeginn5bis7 = ListeHinzu(d.FsBeginn5bis7, z.FachKrz);
-        else
-            d.FsBeginn8bis9 = ListeHinzu(d.FsBeginn8bis9, z.FachKrz);
-    }
-    static const QStringList kSekI = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                                      QStringLiteral("8"), QStringLiteral("9")};
-    for (const TSprachzeile& z : zeilen) {
-        if (z.IstFS == QLatin1String("J") && z.StatistikKrz.startsWith(QLatin1Char('L'))
-            && kSekI.contains(z.FS_BeginnJg)) {
-            d.LateinBeginn = mitNull(z.FS_BeginnJg);
-            break;
-        }
-    }
-    for (const TSprachzeile& z : zeilen) {
-        if (z.IstFS == QLatin1String("J")
-            && (z.FS_BeginnJg == QLatin1String("6") || z.FS_BeginnJg == QLatin1String("7"))) {
-            d.FS2Beginn = mitNull(z.FS_BeginnJg);
-            break;
-        }
-    }
-    return d;
-}
 
 int PhaseNrVon(const QString& phase)
 {
@@ -72,6 +17,50 @@ int PhaseNrVon(const QString& phase)
     if (phase == QLatin1String("E2"))
         return 2;
     return 6;
+}
+
+TSprachangebot SprachangebotLaden(Database& db)
+{
+    TSprachangebot angebot;
+    const ResultSet sprachen =
+        db.query(QStringLiteral("select * from ABP_Faecher where IstSprache=%1").arg(QuotedStr(QStringLiteral("J"))));
+    for (int r = 0; r < sprachen.size(); ++r) {
+        auto ja = [&](const char* spalte) {
+            return sprachen.text(r, QString::fromLatin1(spalte)) == QLatin1String("J");
+        };
+        const QString fachKrz = sprachen.text(r, QStringLiteral("FachKrz"));
+        const bool ephase = ja("E1") && ja("E2");
+        if (ephase)
+            angebot.EPhase = ListeHinzu(angebot.EPhase, fachKrz);
+        if (ephase && ja("Q1"))
+            angebot.BisQ1 = ListeHinzu(angebot.BisQ1, fachKrz);
+        if (ephase && ja("Q1") && ja("Q2") && ja("Q3") && ja("Q4"))
+            angebot.Durchgehend = ListeHinzu(angebot.Durchgehend, fachKrz);
+    }
+    return angebot;
+}
+
+void MeldungenErsetzen(Database& db, int schuelerId, const TMivoMessages& meldungen)
+{
+    // Stored rows that already are these messages, in this order, stay as
+    // they are: a click that changes no message writes none.
+    const ResultSet alt = db.query(QStringLiteral("select Fehlercode, Fehlertext, Fehlergruppe, Sortierung from "
+                                                  "ABP_SchuelerFehlermeldungen where Schueler_ID=? order by rowid"),
+                                   {schuelerId});
+    const auto gleich = [&](int r, const TMivoMessage& m) {
+        const QVariantList& row = alt.rows[static_cast<size_t>(r)];
+        return !row[0].isNull() && row[0].toString() == m.Fehlercode && !row[1].isNull()
+            && row[1].toString() == m.Fehlertext && !row[2].isNull() && row[2].toString() == m.Fehlergruppe
+            && !row[3].isNull() && row[3].toInt() == m.Sortierung;
+    };
+    bool unveraendert = alt.size() == static_cast<int>(meldungen.size());
+    for (int r = 0; unveraendert && r < alt.size(); ++r)
+        unveraendert = gleich(r, meldungen[static_cast<size_t>(r)]);
+    if (unveraendert)
+        return;
+    TMivoMessenger::MeldungenLoeschen(db, schuelerId);
+    for (const TMivoMessage& m : meldungen)
+        TMivoMessenger::MeldungSpeichern(db, schuelerId, m);
 }
 
 TPruefungslauf::TPruefungslauf(TDM& dm, TMivoMessenger& messenger) : dm_(dm), messenger_(messenger) {}
@@ -99,13 +88,61 @@ TKopfdaten TPruefungslauf::kopfdatenLesen(int schuelerId)
     return k;
 }
 
+namespace {
+
+TFachEingabe EingabeVon(const PlanRow& zeile, const TFaecherKatalog& katalog)
+{
+    TFachEingabe f;
+    f.FachKrz = zeile.fachKrz.trimmed();
+    if (const TKatalogFach* nachKrz = katalog.NachKrz(f.FachKrz)) {
+        f.StatistikKrz = nachKrz->StatistikKrz.trimmed();
+        f.FachBez = nachKrz->Bezeichnung.trimmed();
+        f.USprache = nachKrz->Unterichtssprache.trimmed();
+        f.IstFS = nachKrz->IstSprache.trimmed();
+        f.LeitfachKrz = nachKrz->Leitfach.trimmed();
+        f.Leitfach2Krz = nachKrz->Leitfach2.trimmed();
+    }
+    if (const TKatalogFach* nachId = katalog.NachID(zeile.fachId.value_or(0))) {
+        f.E1_WStd = nachId->E1_WStd.value_or(0);
+        f.E2_WStd = nachId->E2_WStd.value_or(0);
+        f.Q_WStd = nachId->Q_WStd.value_or(0);
+    }
+    f.Fachgruppe = zeile.fachgruppe.trimmed();
+    f.Sprachenfolge = zeile.sprachenfolge.trimmed();
+    f.FS_BeginnJg = zeile.fsBeginnJg.trimmed();
+    for (int s = 0; s < 6; ++s)
+        f.Kursarten[static_cast<size_t>(s)] = zeile.kursart[static_cast<size_t>(s)].trimmed();
+    f.Abiturfach = zeile.abiturFach.value_or(0);
+    return f;
+}
+
+} // namespace
+
+std::vector<TFachEingabe> PruefEingaben(const std::vector<PlanRow>& plan, const TFaecherKatalog& katalog)
+{
+    std::vector<TFachEingabe> eingaben;
+    eingaben.reserve(plan.size());
+    for (const PlanRow& zeile : plan)
+        eingaben.push_back(EingabeVon(zeile, katalog));
+    return eingaben;
+}
+
 TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QString& phase)
 {
+    if (!katalogGeladen_)
+        KatalogNeuLaden();
+    return PruefungDurchfuehren(schuelerId, phase, LoadPlanRows(dm_.conABP(), schuelerId, katalog_, {}));
+}
+
+TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QString& phase,
+                                                   const std::vector<PlanRow>& plan)
+{
     Database& db = dm_.conABP();
-    if (!pruefer_) {
-        // The checker lives for the program's run, with the school form read now.
+    if (!rahmenGelesen_) {
+        // The school form and its language offer are read once, at the first run.
         schulform_ = db.scalar(QStringLiteral("select SchulformKrz from ABP_Schuldaten")).toString();
-        pruefer_ = std::make_unique<TAbiturBelegPruefer>(schulform_, &db, messenger_);
+        sprachangebot_ = SprachangebotLaden(db);
+        rahmenGelesen_ = true;
     }
     if (!katalogGeladen_)
         KatalogNeuLaden();
@@ -123,96 +160,49 @@ TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QStrin
     }
 
     const TKopfdaten kopf = kopfdatenLesen(schuelerId);
-    TAbiturBelegPruefer& p = *pruefer_;
-    p.Zuruecksetzen();
-    p.SetzePruefOrdnung(kopf.PruefOrdnung);
-    p.PruefPhaseNr = e.PhaseNr;
+    const TPruefBefund befund = PlanPruefen(PruefEingaben(plan, katalog_), kopf, {schulform_, e.PhaseNr, sprachangebot_}, messenger_);
+    e.Meldungen = befund.Meldungen;
+    e.AbiturfachNummern = befund.AbiturfachNummern;
+    e.FaecherEPhase = befund.FaecherEPhase;
+    abiturfachNummern_ = befund.AbiturfachNummern;
+    faecherEPhase_ = befund.FaecherEPhase;
 
-    const ResultSet plan = db.query(QString::fromLatin1(qry::SF_Pruefen), {schuelerId});
-    std::vector<TSprachzeile> sprachzeilen;
-    sprachzeilen.reserve(plan.size());
-    const int cFachKrz = plan.column(QStringLiteral("FachKrz"));
-    const int cFachID = plan.column(QStringLiteral("Fach_ID"));
-    const int cFachgruppe = plan.column(QStringLiteral("Fachgruppe"));
-    const int cSprachenfolge = plan.column(QStringLiteral("Sprachenfolge"));
-    const int cBeginn = plan.column(QStringLiteral("FS_BeginnJg"));
-    const int cAbitur = plan.column(QStringLiteral("AbiturFach"));
-    int cKursart[6];
-    for (int s = 0; s < 6; ++s)
-        cKursart[s] = plan.column(QStringLiteral("Kursart_") + QLatin1String(kSemester[s]));
-
-    for (const QVariantList& row : plan.rows) {
-        auto text = [&](int c) { return c < 0 ? QString() : row[c].toString().trimmed(); };
-        TFachEingabe f;
-        f.FachKrz = text(cFachKrz);
-        const TKatalogFach* nachKrz = katalog_.NachKrz(f.FachKrz);
-        const TKatalogFach* nachId = cFachID < 0 ? nullptr : katalog_.NachID(row[cFachID].toInt());
-        if (nachKrz) {
-            f.StatistikKrz = nachKrz->StatistikKrz.trimmed();
-            f.FachBez = nachKrz->Bezeichnung.trimmed();
-            f.USprache = nachKrz->Unterichtssprache.trimmed();
-            f.IstFS = nachKrz->IstSprache.trimmed();
-            f.LeitfachKrz = nachKrz->Leitfach.trimmed();
-            f.Leitfach2Krz = nachKrz->Leitfach2.trimmed();
-        }
-        if (nachId) {
-            f.E1_WStd = nachId->E1_WStd.value_or(0);
-            f.E2_WStd = nachId->E2_WStd.value_or(0);
-            f.Q_WStd = nachId->Q_WStd.value_or(0);
-        }
-        f.Fachgruppe = text(cFachgruppe);
-        f.Sprachenfolge = text(cSprachenfolge);
-        f.FS_BeginnJg = text(cBeginn);
-        for (int s = 0; s < 6; ++s)
-            f.Kursarten[s] = text(cKursart[s]);
-        f.Abiturfach = cAbitur < 0 ? 0 : row[cAbitur].toInt();
-        sprachzeilen.push_back({f.IstFS, f.StatistikKrz, f.FachKrz, f.FS_BeginnJg, f.Kursarten[0], f.Sprachenfolge});
-        p.FachAufnehmen(f);
-    }
-
-    const TSprachdaten sprachen = SprachdatenErmitteln(sprachzeilen);
-    p.SetzeSchuelerDaten(schuelerId, sprachen.SIFsBuchstaben, sprachen.FsBeginn5bis7, sprachen.FsBeginn8bis9,
-                         kopf.Bilingual, kopf.SPP, kopf.Sportbefreit, sprachen.LateinBeginn, sprachen.FS2Beginn);
-
-    // The messages and counts of one run land together.
-    Transaction tx(db);
-    p.Pruefen();
-    e.Meldungen = p.Meldungen();
-
-    TAnzahlWerte werte;
-    for (int i = 0; i < 6; ++i) {
-        werte.Kurse[i] = p.Semesterwerte[i + 1].Kurse;
-        werte.Stunden[i] = p.Semesterwerte[i + 1].Stunden;
-    }
-    werte.Anrechenbar = p.AnrechenbareKurse();
-    werte.Jahresstunden = p.Jahresstunden();
     const QChar trenner = Dezimaltrenner();
     anzahlen_ = schulform_ == QLatin1String("WB")
-        ? AnzahlenWBK(werte, kopf.PruefOrdnung, anzahlen_, trenner)
-        : AnzahlenGOSt(werte, PruefOrdnungsTyp(schulform_, kopf.PruefOrdnung), anzahlen_, trenner);
+        ? AnzahlenWBK(befund.Werte, kopf.PruefOrdnung, anzahlen_, trenner)
+        : AnzahlenGOSt(befund.Werte, PruefOrdnungsTyp(schulform_, kopf.PruefOrdnung), anzahlen_, trenner);
     e.Anzahlen = anzahlen_;
 
+    // The messages and counts of one run land together; inside a gesture
+    // they join its commit.
+    Transaction tx(db);
+    MeldungenErsetzen(db, schuelerId, befund.Meldungen);
     QStringList zuweisungen;
     for (int i = 0; i < 6; ++i) {
         const QString spalte = i < 2 ? QStringLiteral("E%1").arg(i + 1) : QStringLiteral("Q%1").arg(i - 1);
         zuweisungen << QStringLiteral("AnzK_%1=%2,AnzS_%1=%3").arg(spalte, anzahlen_.Kurse[i].Text, anzahlen_.Stunden[i].Text);
     }
-    db.execute(QStringLiteral("update ABP_Schueler set %1, PruefPhase=? where ID=?").arg(zuweisungen.join(QLatin1Char(','))),
-               {e.PhasenBuchstabe, schuelerId});
-    db.execute(QStringLiteral("update ABP_Schueler set AnzK_Summe=?, AnzS_Summe=? where ID=?"),
-               {anzahlen_.Anrechenbar.Text, anzahlen_.Jahresstunden.Text, schuelerId});
+    // The counts of the semesters, the phase and the two totals in one
+    // statement.
+    db.execute(QStringLiteral("update ABP_Schueler set %1, PruefPhase=?, AnzK_Summe=?, AnzS_Summe=? where ID=?")
+                   .arg(zuweisungen.join(QLatin1Char(','))),
+               {e.PhasenBuchstabe, anzahlen_.Anrechenbar.Text, anzahlen_.Jahresstunden.Text, schuelerId});
     tx.commit();
 
-    auto texte = [&](const char* sql) {
-        QStringList list;
-        const ResultSet rs = db.query(QString::fromLatin1(sql), {schuelerId});
-        for (const QVariantList& row : rs.rows)
-            list << row[0].toString();
-        return list;
-    };
-    e.S = texte(qry::S_Fehler);
-    e.B = texte(qry::B_Fehler);
-    e.I = texte(qry::I_Fehler);
+    // The three result lists as the file lists them: by group, each in the
+    // order of its sort numbers (messages with the same number in the order
+    // recorded).
+    TMivoMessages sortiert = befund.Meldungen;
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const TMivoMessage& a, const TMivoMessage& b) { return a.Sortierung < b.Sortierung; });
+    for (const TMivoMessage& m : sortiert) {
+        if (m.Fehlergruppe == QLatin1String("B"))
+            e.B << m.Fehlertext;
+        else if (m.Fehlergruppe == QLatin1String("S"))
+            e.S << m.Fehlertext;
+        else if (m.Fehlergruppe == QLatin1String("I"))
+            e.I << m.Fehlertext;
+    }
     return e;
 }
 

@@ -1,50 +1,41 @@
-// One check run as the window and mivo-cli start it: the student's plan and
-// header values go into the checker, the checker stores its messages, and
-// the counts are computed, stored and handed back for display.
+// One check run as the window and mivo-cli start it: the student's plan
+// rows (as the plan model holds them) and header values go into the pure
+// check (checking/pruefung.h); its messages and counts are stored in one
+// transaction (inside the gesture's commit when a gesture runs) and handed
+// back for display.
 #pragma once
 
-#include "checking/abiturbelegpruefer.h"
 #include "checking/anzahlen.h"
 #include "checking/messenger.h"
+#include "checking/pruefung.h"
 #include "store/faecherkatalog.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+#include <vector>
 
 namespace mivo {
 
+class Database;
 class TDM;
+struct PlanRow;
 
-// The lower-secondary language facts derived from the plan rows.
-struct TSprachdaten {
-    QString SIFsBuchstaben;
-    QString FsBeginn5bis7;
-    QString FsBeginn8bis9;
-    QString LateinBeginn;
-    QString FS2Beginn;
-};
+// The languages the school offers, read from the subject catalog of the
+// file. Throws DbError.
+TSprachangebot SprachangebotLaden(Database& db);
 
-// What one plan row gives the language facts.
-struct TSprachzeile {
-    QString IstFS;
-    QString StatistikKrz;
-    QString FachKrz;
-    QString FS_BeginnJg;
-    QString Kursart_E1;
-    QString Sprachenfolge;
-};
+// What the check reads of the plan rows, with the catalog's lookups (by
+// FachKrz: statistics code, name, language of instruction, language flag,
+// leading subjects; by Fach_ID: the weekly hours).
+std::vector<TFachEingabe> PruefEingaben(const std::vector<PlanRow>& plan, const TFaecherKatalog& katalog);
 
-TSprachdaten SprachdatenErmitteln(const std::vector<TSprachzeile>& zeilen);
+// Replaces the stored messages of the student by the given ones. Throws
+// DbError.
+void MeldungenErsetzen(Database& db, int schuelerId, const TMivoMessages& meldungen);
 
 // The student's header values that every run carries into the checker.
-struct TKopfdaten {
-    QString PruefOrdnung;
-    QString Bilingual = QStringLiteral("-");
-    bool SPP = false;
-    bool Sportbefreit = false;
-};
+using TKopfdaten = TSchuelerOptionen;
 
 struct TPruefErgebnis {
     int PhaseNr = 1;           // 1, 2 or 6
@@ -53,6 +44,8 @@ struct TPruefErgebnis {
     QStringList B, S, I;       // the stored message texts by group, in order
     TMivoMessages Meldungen;   // the messages of the run with code and group
     TAnzahlen Anzahlen;
+    QString AbiturfachNummern; // the sorted Abitur numbers of the plan ("1234")
+    int FaecherEPhase = 0;     // subjects with a course in EF.1 or EF.2
 };
 
 // "E1" → 1, "E2" → 2, anything else → 6.
@@ -63,22 +56,32 @@ public:
     TPruefungslauf(TDM& dm, TMivoMessenger& messenger);
     ~TPruefungslauf();
 
-    // Runs the check of the phase ("E1", "E2" or "G") for the student and
-    // stores messages and counts. Database errors propagate (DbError).
+    // Runs the check of the phase ("E1", "E2" or "G") for the student's
+    // plan rows as the plan model holds them, and stores messages and
+    // counts. Database errors propagate (DbError).
+    TPruefErgebnis PruefungDurchfuehren(int schuelerId, const QString& phase, const std::vector<PlanRow>& plan);
+    // The same with the plan rows read from the file (no plan loaded).
     TPruefErgebnis PruefungDurchfuehren(int schuelerId, const QString& phase);
 
     // Reads the catalog anew (after the catalog changed).
     void KatalogNeuLaden();
     const TAnzahlen& LetzteAnzahlen() const { return anzahlen_; }
-    TAbiturBelegPruefer* Pruefer() { return pruefer_.get(); }
+    // The sorted Abitur numbers and the number of subjects of the
+    // introductory phase at the last run; none and 0 before the first.
+    QString AbiturfachNummern() const { return abiturfachNummern_; }
+    int FaecherEPhase() const { return faecherEPhase_; }
 
 private:
     TKopfdaten kopfdatenLesen(int schuelerId);
 
     TDM& dm_;
     TMivoMessenger& messenger_;
-    std::unique_ptr<TAbiturBelegPruefer> pruefer_;
+    // Read once, at the first run: the school form and its language offer.
+    bool rahmenGelesen_ = false;
+    TSprachangebot sprachangebot_;
     TFaecherKatalog katalog_;
+    QString abiturfachNummern_;
+    int faecherEPhase_ = 0;
     bool katalogGeladen_ = false;
     QString schulform_;
     TAnzahlen anzahlen_;

@@ -49,7 +49,13 @@ bool ListeEnthaelt(const QString& element, const QString& liste)
 {
     if (element.isEmpty())
         return false;
-    return (kTrenner + liste + kTrenner).contains(kTrenner + element + kTrenner);
+    // An element with a separator can only be found as a run of items.
+    if (element.contains(kTrenner))
+        return (kTrenner + liste + kTrenner).contains(kTrenner + element + kTrenner);
+    for (const QStringView item : QStringView(liste).tokenize(kTrenner))
+        if (item == element)
+            return true;
+    return false;
 }
 
 int ListeAnzahl(const QString& liste)
@@ -59,10 +65,12 @@ int ListeAnzahl(const QString& liste)
 
 QString ListeElement(const QString& liste, int n)
 {
-    if (n < 1)
+    if (n < 1 || liste.isEmpty())
         return {};
-    const QStringList elemente = ListeElemente(liste);
-    return n <= elemente.size() ? elemente.at(n - 1) : QString();
+    for (const QStringView item : QStringView(liste).tokenize(kTrenner))
+        if (--n == 0)
+            return item.toString();
+    return {};
 }
 
 QStringList ListeElemente(const QString& liste)

@@ -1,5 +1,6 @@
 #include "cli/session.h"
 
+#include "planning/planpruefung.h"
 #include "store/database.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ TPruefErgebnis Session::check(const QString& phase)
 {
     if (!lauf)
         lauf = std::make_unique<TPruefungslauf>(*dm, messenger);
-    lastCheck = lauf->PruefungDurchfuehren(student.id, phase);
+    lastCheck = PlanPruefungDurchfuehren(*lauf, student.id, phase, plan.get());
     lastPhase = phase;
     return *lastCheck;
 }

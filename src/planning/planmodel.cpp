@@ -89,6 +89,18 @@ void PlanModel::ZeilenNeuLaden()
     zeilen_ = LoadPlanRows(dm_.conABP(), schuelerId_, katalog_, dm_.mdSprJg);
 }
 
+void PlanModel::ZeileUebernehmen(const PlanRow& gespeichert)
+{
+    for (PlanRow& zeile : zeilen_) {
+        if (zeile.id != gespeichert.id)
+            continue;
+        zeile = gespeichert;
+        ApplyLookups(zeile, katalog_, dm_.mdSprJg);
+        return;
+    }
+    ZeilenNeuLaden();
+}
+
 void PlanModel::ZeilePlanEintragen(const PlanRow& zeile)
 {
     const QString plan = Planmuster(zeile);
@@ -99,19 +111,25 @@ void PlanModel::ZeilePlanEintragen(const PlanRow& zeile)
 void PlanModel::AutoKombisErgaenzen()
 {
     const ResultSet test = dm_.conABP().query(QString::fromLatin1(qry::NMTest), {schuelerId_});
+    const int cKrz = test.column(QStringLiteral("FachKrz"));
+    const int cStat = test.column(QStringLiteral("StatistikKrz"));
+    const int cSprache = test.column(QStringLiteral("IstSprache"));
+    std::array<int, kSemesterAnzahl> cKursart{};
+    for (int s = 1; s <= kSemesterAnzahl; ++s)
+        cKursart[s - 1] = test.column(KursartSpalte(s));
     for (const PlanRow& x : zeilen_) {
         if (!IstJ(x.istFS))
             continue;
         for (int y = 0; y < test.size(); ++y) {
-            const QString yKrz = test.text(y, QStringLiteral("FachKrz"));
-            const QString yStat = test.text(y, QStringLiteral("StatistikKrz"));
+            const QString yKrz = test.text(y, cKrz);
+            const QString yStat = test.text(y, cStat);
             if (yKrz == x.fachKrz || yStat.isEmpty())
                 continue;
-            if (!IstJ(test.text(y, QStringLiteral("IstSprache"))) || x.statistikKrz.left(1) != yStat.left(1))
+            if (!IstJ(test.text(y, cSprache)) || x.statistikKrz.left(1) != yStat.left(1))
                 continue;
             std::array<QString, kSemesterAnzahl> yKursarten;
             for (int s = 1; s <= kSemesterAnzahl; ++s)
-                yKursarten[s - 1] = test.text(y, KursartSpalte(s));
+                yKursarten[s - 1] = test.text(y, cKursart[s - 1]);
             nmFachKombi_.PaarHinzufuegen(x.fachKrz, paarMuster(x.kursart), paarMuster(yKursarten), yKrz);
         }
     }

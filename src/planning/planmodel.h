@@ -50,6 +50,11 @@ public:
     // Re-reads the plan rows (with their lookups) from the file; the pair
     // rules and the grid model stay as they are.
     void ZeilenNeuLaden();
+    // Takes over a row just stored (SavePlanFields) without reading the
+    // file again: the model's row with its ID gets the row's plan fields and
+    // fresh lookups, so it holds what re-reading would give. A row the
+    // model does not hold makes it re-read all rows.
+    void ZeileUebernehmen(const PlanRow& gespeichert);
     // Rebuilds the whole grid model from the plan rows.
     void GridAufbauen();
     // Builds and appends the model row of one plan row.

@@ -29,10 +29,19 @@ public:
     virtual int FaecherEPhase() const = 0;
 };
 
-// The check run of the file's check-run service.
+class PlanModel;
+
+// The check run for the student's plan: the rows the plan model holds when
+// it holds this student's plan, otherwise the rows of the file.
+TPruefErgebnis PlanPruefungDurchfuehren(TPruefungslauf& lauf, int schuelerId, const QString& phase,
+                                        const PlanModel* plan);
+
+// The check run of the file's check-run service. With a plan model the run
+// checks the rows the model holds (they follow every stored change);
+// without one it reads the student's rows from the file.
 class TPruefungslaufPruefung : public PlanPruefung {
 public:
-    TPruefungslaufPruefung(TPruefungslauf& lauf, int schuelerId, QString phase);
+    TPruefungslaufPruefung(TPruefungslauf& lauf, int schuelerId, QString phase, const PlanModel* plan = nullptr);
 
     QString PruefPhase() const override { return phase_; }
     void PruefPhaseSetzen(const QString& phase) override { phase_ = phase; }
@@ -48,6 +57,7 @@ public:
 private:
     TPruefungslauf& lauf_;
     int schuelerId_;
+    const PlanModel* plan_;
     QString phase_;
     std::optional<TPruefErgebnis> ergebnis_;
 };

@@ -79,26 +79,39 @@ std::vector<PlanRow> LoadPlanRows(Database& db, int schuelerId, const TFaecherKa
                                   const std::vector<PickListEntry>& mdSprJg)
 {
     const ResultSet rs = db.query(QString::fromLatin1(qry::SF_Pruefen), {schuelerId});
+    // The columns are looked up once, not per row.
+    auto spalte = [&rs](const QString& name) { return rs.column(name); };
+    const int cId = spalte(QStringLiteral("ID")), cSchueler = spalte(QStringLiteral("Schueler_ID")),
+              cFachId = spalte(QStringLiteral("Fach_ID")), cFachKrz = spalte(QStringLiteral("FachKrz")),
+              cAbitur = spalte(QStringLiteral("AbiturFach")), cFolge = spalte(QStringLiteral("Sprachenfolge")),
+              cBeginn = spalte(QStringLiteral("FS_BeginnJg")), cKonfliktAF = spalte(QStringLiteral("Konflikt_AF")),
+              cFeld = spalte(QStringLiteral("Aufgabenfeld")), cGruppe = spalte(QStringLiteral("Fachgruppe")),
+              cSortierung = spalte(QStringLiteral("Sortierung"));
+    std::array<int, kSemesterAnzahl> cKursart{};
+    std::array<int, kSemesterAnzahl> cKonflikt{};
+    for (int s = 1; s <= kSemesterAnzahl; ++s) {
+        cKursart[s - 1] = spalte(QStringLiteral("Kursart_") + SemesterCode(s));
+        cKonflikt[s - 1] = spalte(QStringLiteral("Konflikt_") + SemesterCode(s));
+    }
     std::vector<PlanRow> rows;
     rows.reserve(rs.size());
     for (int i = 0; i < rs.size(); ++i) {
         PlanRow r;
-        r.id = rs.integer(i, QStringLiteral("ID")).value_or(0);
-        r.schuelerId = rs.integer(i, QStringLiteral("Schueler_ID")).value_or(0);
-        r.fachId = rs.integer(i, QStringLiteral("Fach_ID"));
-        r.fachKrz = rs.text(i, QStringLiteral("FachKrz"));
-        for (int s = 1; s <= kSemesterAnzahl; ++s) {
-            const QString code = SemesterCode(s);
-            r.kursart[s - 1] = rs.text(i, QStringLiteral("Kursart_") + code);
-            r.konflikt[s - 1] = rs.text(i, QStringLiteral("Konflikt_") + code);
+        r.id = rs.integer(i, cId).value_or(0);
+        r.schuelerId = rs.integer(i, cSchueler).value_or(0);
+        r.fachId = rs.integer(i, cFachId);
+        r.fachKrz = rs.text(i, cFachKrz);
+        for (int s = 0; s < kSemesterAnzahl; ++s) {
+            r.kursart[s] = rs.text(i, cKursart[s]);
+            r.konflikt[s] = rs.text(i, cKonflikt[s]);
         }
-        r.abiturFach = rs.integer(i, QStringLiteral("AbiturFach"));
-        r.sprachenfolge = rs.text(i, QStringLiteral("Sprachenfolge"));
-        r.fsBeginnJg = rs.text(i, QStringLiteral("FS_BeginnJg"));
-        r.konfliktAF = rs.text(i, QStringLiteral("Konflikt_AF"));
-        r.aufgabenfeld = rs.integer(i, QStringLiteral("Aufgabenfeld"));
-        r.fachgruppe = rs.text(i, QStringLiteral("Fachgruppe"));
-        r.sortierung = rs.integer(i, QStringLiteral("Sortierung"));
+        r.abiturFach = rs.integer(i, cAbitur);
+        r.sprachenfolge = rs.text(i, cFolge);
+        r.fsBeginnJg = rs.text(i, cBeginn);
+        r.konfliktAF = rs.text(i, cKonfliktAF);
+        r.aufgabenfeld = rs.integer(i, cFeld);
+        r.fachgruppe = rs.text(i, cGruppe);
+        r.sortierung = rs.integer(i, cSortierung);
         ApplyLookups(r, katalog, mdSprJg);
         rows.push_back(std::move(r));
     }

@@ -420,7 +420,8 @@ void TPlanZeilenEditor::NachDemSpeichern()
     FelderWiederSperren();
     if (Massenaenderung)
         return;
-    model_.ZeilenNeuLaden();
+    // The model follows the stored row; the file need not be read again.
+    model_.ZeileUebernehmen(puffer_);
     model_.GridAufbauen();
     AutomatischeDatenSetzen();
 }

@@ -74,23 +74,36 @@ DbError::DbError(int code, const QString& text)
 
 int ResultSet::column(const QString& name) const
 {
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+    // Names of another length never match; the name as the file spells it
+    // is the common case and the cheapest comparison.
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& c = columns[i];
+        if (c.size() == name.size() && (c == name || c.compare(name, Qt::CaseInsensitive) == 0))
             return i;
+    }
     return -1;
 }
 
 QVariant ResultSet::value(int row, const QString& name) const
 {
-    const int c = column(name);
-    if (c < 0 || row < 0 || row >= size())
+    return value(row, column(name));
+}
+
+QVariant ResultSet::value(int row, int c) const
+{
+    if (c < 0 || c >= columns.size() || row < 0 || row >= size())
         return {};
     return rows[row][c];
 }
 
 std::optional<int> ResultSet::integer(int row, const QString& name) const
 {
-    const QVariant v = value(row, name);
+    return integer(row, column(name));
+}
+
+std::optional<int> ResultSet::integer(int row, int c) const
+{
+    const QVariant v = value(row, c);
     if (v.isNull())
         return std::nullopt;
     bool ok = false;

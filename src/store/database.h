@@ -43,6 +43,11 @@ public:
     QVariant value(int row, const QString& name) const;
     QString text(int row, const QString& name) const { return value(row, name).toString(); }
     std::optional<int> integer(int row, const QString& name) const;
+    // The same by column index (column() once, then per row); a missing
+    // column (-1) gives NULL.
+    QVariant value(int row, int column) const;
+    QString text(int row, int column) const { return value(row, column).toString(); }
+    std::optional<int> integer(int row, int column) const;
 };
 
 // A prepared statement; one parameter list per run.

@@ -3,14 +3,9 @@
 #include "store/database.h"
 #include "store/queries.h"
 
-namespace mivo {
+#include <QHash>
 
-namespace {
-std::optional<int> optionalInt(const ResultSet& rs, int row, const char* column)
-{
-    return rs.integer(row, QString::fromLatin1(column));
-}
-} // namespace
+namespace mivo {
 
 void TFaecherKatalog::Laden(Database& db)
 {
@@ -20,14 +15,22 @@ void TFaecherKatalog::Laden(Database& db)
     const ResultSet rs = db.query(QString::fromLatin1(qry::Faecher));
     faecher_.reserve(rs.size());
     static const char* const kSemester[] = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
+    // Each column is looked up once, not per subject.
+    QHash<const char*, int> spalten;
+    auto spalte = [&](const char* c) {
+        auto it = spalten.constFind(c);
+        if (it == spalten.constEnd())
+            it = spalten.insert(c, rs.column(QString::fromLatin1(c)));
+        return *it;
+    };
     for (int r = 0; r < rs.size(); ++r) {
-        auto text = [&](const char* c) { return rs.text(r, QString::fromLatin1(c)); };
+        auto text = [&](const char* c) { return rs.text(r, spalte(c)); };
         TKatalogFach f;
-        f.ID = rs.integer(r, QStringLiteral("ID")).value_or(0);
+        f.ID = rs.integer(r, spalte("ID")).value_or(0);
         f.FachKrz = text("FachKrz");
         f.Bezeichnung = text("Bezeichnung");
         f.StatistikKrz = text("StatistikKrz");
-        f.Sortierung = rs.integer(r, QStringLiteral("Sortierung")).value_or(0);
+        f.Sortierung = rs.integer(r, spalte("Sortierung")).value_or(0);
         f.IstSprache = text("IstSprache");
         f.Unterichtssprache = text("Unterichtssprache");
         f.LK_Moegl = text("LK_Moegl");
@@ -37,9 +40,9 @@ void TFaecherKatalog::Laden(Database& db)
         f.Leitfach2 = text("Leitfach2");
         for (int s = 0; s < 6; ++s)
             f.Angebot[s] = text(kSemester[s]);
-        f.E1_WStd = optionalInt(rs, r, "E1_WStd");
-        f.E2_WStd = optionalInt(rs, r, "E2_WStd");
-        f.Q_WStd = optionalInt(rs, r, "Q_WStd");
+        f.E1_WStd = rs.integer(r, spalte("E1_WStd"));
+        f.E2_WStd = rs.integer(r, spalte("E2_WStd"));
+        f.Q_WStd = rs.integer(r, spalte("Q_WStd"));
         f.E1_S_M = text("E1_S_M");
         f.E2_S_M = text("E2_S_M");
         const int index = static_cast<int>(faecher_.size());

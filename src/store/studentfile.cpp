@@ -1,5 +1,6 @@
 #include "store/studentfile.h"
 
+#include "checking/pruefordnungen.h"
 #include "store/archive.h"
 #include "store/compaction.h"
 #include "store/datamodule.h"
@@ -190,16 +191,13 @@ bool ChooseOwnStudent(TDM& dm, OpenedFile& opened)
 QString RepairedPruefOrdnung(const QString& schulformKrz, const QString& studentPruefOrdnung,
                              const QString& schoolPruefOrdnung)
 {
-    auto keepOneOf = [&](const char* a, const char* b) {
-        return studentPruefOrdnung == QLatin1String(a) || studentPruefOrdnung == QLatin1String(b)
-            ? studentPruefOrdnung
-            : schoolPruefOrdnung;
-    };
-    if (schulformKrz.isEmpty() || schulformKrz == QLatin1String("GY"))
-        return keepOneOf("APO-GOSt(B)10/G8", "APO-GOSt(C)10/G9");
-    if (schulformKrz == QLatin1String("GE"))
-        return keepOneOf("APO-GOSt(B)10", "APO-GOSt(C)10");
-    return studentPruefOrdnung;
+    // Only the GOSt school forms (an empty one like "GY") repair a
+    // regulation that is not one of theirs.
+    const std::optional<QString> form = SchulformDerListen(schulformKrz);
+    if (!form || *form == QLatin1String("WB"))
+        return studentPruefOrdnung;
+    return PruefOrdnungsNamen(schulformKrz, false).contains(studentPruefOrdnung) ? studentPruefOrdnung
+                                                                                : schoolPruefOrdnung;
 }
 
 void PrepareStudent(TDM& dm, int schuelerId)

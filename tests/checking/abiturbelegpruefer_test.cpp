@@ -1,5 +1,6 @@
 #include "checking/abiturbelegpruefer.h"
 #include "checking/semikolonliste.h"
+#include "checking/pruefungslauf.h"
 #include "pruefer_testhelfer.h"
 
 #include <gtest/gtest.h>
@@ -530,14 +531,12 @@ TEST(PrueferDatei, SprachangebotAusDemFaecherkatalog)
         "(22, 'N0', 'Niederländisch', 'N0', 'J', 'J','N','N','N','N','N'), "
         "(23, 'PH2', 'Physik 2', 'PH', 'N', 'J','J','J','J','J','J');");
     auto kat = Katalog("GY");
-    TAbiturBelegPruefer p("GY", &datei.db(), *kat);
-    EXPECT_TRUE(p.Verbunden());
+    TAbiturBelegPruefer p("GY", *kat, SprachangebotLaden(datei.db()));
     EXPECT_EQ(p.FsAngebotDurchgehend, "E;F6;L6;S0");
     EXPECT_EQ(p.FsAngebotBisQ1, "E;F6;L6;S0;I0");
     EXPECT_EQ(p.FsAngebotEPhase, "E;F6;L6;S0;I0;R0");
 
-    TAbiturBelegPruefer ohne("GY", nullptr, *kat);
-    EXPECT_FALSE(ohne.Verbunden());
+    TAbiturBelegPruefer ohne("GY", *kat);
     EXPECT_EQ(ohne.FsAngebotDurchgehend, "");
 }
 
@@ -547,7 +546,7 @@ TEST(PrueferDatei, LaufErsetztDieMeldungenDesSchuelers)
     auto kat = Katalog("GY");
     datei.db().execute("insert into ABP_SchuelerFehlermeldungen (Schueler_ID, Fehlercode, Fehlertext, Fehlergruppe, "
                        "Sortierung) values (1, 'ALT', 'alt', 'B', 1), (2, 'ANDERER', 'bleibt', 'B', 1)");
-    TAbiturBelegPruefer p("GY", &datei.db(), *kat);
+    TAbiturBelegPruefer p("GY", *kat);
     p.Zuruecksetzen();
     p.SetzePruefOrdnung(G9);
     p.PruefPhaseNr = 1;
@@ -555,6 +554,7 @@ TEST(PrueferDatei, LaufErsetztDieMeldungenDesSchuelers)
     p.FachAufnehmen(Fach("LI", "LI", "ME", "S - - - - -", "Literatur 'modern'"));
     p.SetzeSchuelerDaten(1, "", "", "", "-", false, false, "", "");
     p.Pruefen();
+    MeldungenErsetzen(datei.db(), 1, p.Meldungen());
 
     const ResultSet rows = datei.db().query(
         "select Fehlercode, Fehlertext, Fehlergruppe, Sortierung from ABP_SchuelerFehlermeldungen "
@@ -578,7 +578,7 @@ TEST(PrueferDatei, LaufErsetztDieMeldungenDesSchuelers)
                   .toString(),
               "Das Fach \"Literatur 'modern'\" darf nicht schriftlich belegt werden|B|9000");
 
-    // Without a connection nothing is deleted or written.
+    // The check itself deletes and writes nothing.
     const int vorher = datei.anzahl("select count(*) from ABP_SchuelerFehlermeldungen");
     auto ohne = Pruefer(*kat, "GY", G9, {Fach("D", "D", "D", "S - - - - -")});
     ohne->SetzeSchuelerDaten(1, "", "", "", "-", false, false, "", "");

@@ -74,7 +74,7 @@ struct RegelFall {
 
 std::unique_ptr<TAbiturBelegPruefer> Pruefen(const TMivoMessenger& katalog, const Plan& plan, int phase)
 {
-    auto p = std::make_unique<TAbiturBelegPruefer>("GY", nullptr, katalog);
+    auto p = std::make_unique<TAbiturBelegPruefer>("GY", katalog);
     p->Zuruecksetzen();
     p->SetzePruefOrdnung(plan.ordnung);
     p->FsAngebotDurchgehend = plan.angebotDurchgehend;

@@ -2,7 +2,7 @@
 // one that just satisfies it, derived by small changes from a complete,
 // valid plan of each of the four GOSt regulations. Every case asserts the
 // exact list of codes in the order recorded.
-#include "checking/gost/projektkurse.h"
+#include "checking/gemeinsam/projektkurse.h"
 #include "checking/gost_plan.h"
 
 #include <gtest/gtest.h>

@@ -215,7 +215,7 @@ inline std::unique_ptr<TGostLauf> GesamtlaufbahnPruefen(const TPlan& plan, bool 
 {
     auto lauf = std::make_unique<TGostLauf>();
     lauf->Messenger.KatalogLaden(plan.Schulform);
-    lauf->Pruefer = std::make_unique<TAbiturBelegPruefer>(plan.Schulform, nullptr, lauf->Messenger);
+    lauf->Pruefer = std::make_unique<TAbiturBelegPruefer>(plan.Schulform, lauf->Messenger);
     TAbiturBelegPruefer& p = *lauf->Pruefer;
     p.Zuruecksetzen();
     p.SetzePruefOrdnung(plan.PruefOrdnung);
@@ -234,10 +234,7 @@ inline std::unique_ptr<TGostLauf> GesamtlaufbahnPruefen(const TPlan& plan, bool 
         return lauf;
     }
     // What the run does before the rule set of the school form.
-    p.PLErsetztRE = false;
-    p.FaecherEinordnen();
-    p.SemesterStatistik();
-    p.MultiMarkieren();
+    p.LaufVorbereiten();
     PruefeGOStGesamtlaufbahn(p);
     return lauf;
 }

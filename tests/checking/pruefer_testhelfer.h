@@ -85,7 +85,7 @@ inline std::unique_ptr<TAbiturBelegPruefer> Pruefer(const TMivoMessenger& messen
                                                     const QString& pruefOrdnung,
                                                     const std::vector<TFachEingabe>& plan = {})
 {
-    auto p = std::make_unique<TAbiturBelegPruefer>(schulform, nullptr, messenger);
+    auto p = std::make_unique<TAbiturBelegPruefer>(schulform, messenger);
     p->Zuruecksetzen();
     p->SetzePruefOrdnung(pruefOrdnung);
     for (const TFachEingabe& f : plan)

@@ -143,7 +143,7 @@ inline std::unique_ptr<TGostLauf> WbkPruefen(const TPlan& plan, int phaseNr, con
 {
     auto lauf = std::make_unique<TGostLauf>();
     lauf->Messenger.KatalogLaden(plan.Schulform);
-    lauf->Pruefer = std::make_unique<TAbiturBelegPruefer>(plan.Schulform, nullptr, lauf->Messenger);
+    lauf->Pruefer = std::make_unique<TAbiturBelegPruefer>(plan.Schulform, lauf->Messenger);
     TAbiturBelegPruefer& p = *lauf->Pruefer;
     p.Zuruecksetzen();
     p.SetzePruefOrdnung(plan.PruefOrdnung);

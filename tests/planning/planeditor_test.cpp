@@ -416,3 +416,53 @@ TEST(PlanEditor, ClickRunsTheRealCheckAndItsResultsFeedTheNextClick)
 
 } // namespace
 } // namespace mivo::test
+
+namespace mivo::test {
+namespace {
+
+// The model follows every stored row without re-reading the file: after
+// clicks, keys and the language drop-downs it holds exactly what reading
+// the file gives, lookups included.
+TEST(PlanEditor, ModelRowsEqualTheStoredRowsAfterEveryGesture)
+{
+    EditorDatei f;
+    f.start();
+    auto gleich = [&f](const char* wo) {
+        const std::vector<PlanRow> gelesen = LoadPlanRows(f.dm, 1);
+        const std::vector<PlanRow>& model = f.model.zeilen();
+        ASSERT_EQ(model.size(), gelesen.size()) << wo;
+        for (size_t i = 0; i < gelesen.size(); ++i) {
+            const PlanRow& a = model[i];
+            const PlanRow& b = gelesen[i];
+            SCOPED_TRACE(std::string(wo) + " " + b.fachKrz.toStdString());
+            EXPECT_EQ(a.id, b.id);
+            for (size_t s = 0; s < a.kursart.size(); ++s) {
+                EXPECT_EQ(a.kursart[s], b.kursart[s]);
+                EXPECT_EQ(a.kursart[s].isNull(), b.kursart[s].isNull());
+                EXPECT_EQ(a.konflikt[s], b.konflikt[s]);
+            }
+            EXPECT_EQ(a.abiturFach, b.abiturFach);
+            EXPECT_EQ(a.sprachenfolge, b.sprachenfolge);
+            EXPECT_EQ(a.fsBeginnJg, b.fsBeginnJg);
+            EXPECT_EQ(a.fsBeginnJgLookup, b.fsBeginnJgLookup);
+            EXPECT_EQ(a.konfliktAF, b.konfliktAF);
+            EXPECT_EQ(a.statistikKrz, b.statistikKrz);
+        }
+    };
+    EXPECT_TRUE(f.klick(QStringLiteral("M"), QStringLiteral("Q1")));
+    gleich("click");
+    EXPECT_TRUE(f.klick(QStringLiteral("M"), QStringLiteral("AF")));
+    gleich("Abitur click");
+    EXPECT_TRUE(f.entf(QStringLiteral("M"), QStringLiteral("Kursart_Q2")));
+    gleich("Delete");
+    const int f6 = f.index(QStringLiteral("F6"));
+    EXPECT_TRUE(f.editor->SprachenfolgeWaehlen(f6, QStringLiteral("2")));
+    gleich("language order");
+    EXPECT_TRUE(f.editor->BeginnJgWaehlen(f6, QStringLiteral("10")));
+    gleich("begin year");
+    EXPECT_TRUE(f.editor->ZeileZuruecksetzen(f.index(QStringLiteral("M"))));
+    gleich("reset");
+}
+
+} // namespace
+} // namespace mivo::test

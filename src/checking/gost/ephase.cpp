@@ -16,11 +16,6 @@ namespace {
 constexpr int EF1 = 1;
 constexpr int EF2 = 2;
 
-QString Fremdsprachen(const TAbiturBelegPruefer& p)
-{
-    return ListeVereinigung(p.FaecherFsSI, p.FaecherFsNeu);
-}
-
 void Pflichtfaecher(TAbiturBelegPruefer& p)
 {
     if (!p.EinesSchriftlich(p.FaecherD, EF1, EF1))
@@ -38,7 +33,7 @@ void ErsteFremdsprache(TAbiturBelegPruefer& p)
     };
 
     if (p.Muttersprachenpruefung) {
-        if (!p.Eines(Fremdsprachen(p), schriftlichUndAngeboten(p.FsAngebotDurchgehend)))
+        if (!p.Eines(p.FaecherFS, schriftlichUndAngeboten(p.FsAngebotDurchgehend)))
             p.MeldungErfassen(u"FS_4"_s);
         p.MeldungErfassen(u"FS_3"_s);
         return;
@@ -83,7 +78,7 @@ void Latein(TAbiturBelegPruefer& p)
 
 void FremdsprachenSchriftlich(TAbiturBelegPruefer& p)
 {
-    const QString belegte = p.Auswahl(Fremdsprachen(p), [&p](const QString& f) { return p.Belegt(f, EF1, EF1); });
+    const QString belegte = p.Auswahl(p.FaecherFS, [&p](const QString& f) { return p.Belegt(f, EF1, EF1); });
     if (!belegte.isEmpty() && !p.AlleSchriftlich(belegte, EF1, EF1))
         p.MeldungErfassen(u"FS_7"_s);
 }
@@ -119,7 +114,7 @@ void MathematikNaturwissenschaftSport(TAbiturBelegPruefer& p)
 // subject per language) or two sciences.
 void SprachenOderNaturwissenschaften(TAbiturBelegPruefer& p)
 {
-    const QString sprachen = ListeVereinigung(ListeSchnitt(Fremdsprachen(p), p.FsAngebotDurchgehend),
+    const QString sprachen = ListeVereinigung(ListeSchnitt(p.FaecherFS, p.FsAngebotDurchgehend),
                                               p.BiliFaecherJeSprache(true, EF1, EF1));
     const QString naturwissenschaften = ListeVereinigung(p.FaecherNW, p.FaecherWN);
     const int s = p.AnzahlFaecherBelegt(sprachen, EF1, EF1);
@@ -160,7 +155,7 @@ void BilingualeSachfaecher(TAbiturBelegPruefer& p)
     if (p.Eines(biliSprachen, [&p](const QString& s) { return !ListeEnthaelt(s, p.SIFsBuchstaben); }))
         p.MeldungErfassen(u"BIL_3"_s);
 
-    const QString sprachen = Fremdsprachen(p);
+    const QString sprachen = p.FaecherFS;
     for (int i = 1; i <= ListeAnzahl(p.FaecherBili); ++i) {
         const QString fach = ListeElement(p.FaecherBili, i);
         if (p.Schriftlich(fach, EF1, EF1))
@@ -194,10 +189,10 @@ void ProjektUndVertiefungskurse(TAbiturBelegPruefer& p)
 
 void KurseUndStunden(TAbiturBelegPruefer& p)
 {
-    if (p.Semesterwerte[EF1].Kurse < 10)
+    if (p.Semesterwerte[EF1].Kurse < p.Ordnung().KurseEMin)
         p.MeldungErfassen(u"ANZ_1"_s);
-    p.JahresstundenBerechnen();
-    if (p.G8G9 == QLatin1String("G8") && p.Semesterwerte[EF1].Stunden < 32.0)
+    const std::optional<double> stunden = p.Ordnung().StundenJeSemesterMin;
+    if (stunden && p.Semesterwerte[EF1].Stunden < *stunden)
         p.MeldungErfassen(u"ANZ_2"_s);
 }
 
@@ -206,7 +201,7 @@ void KurseUndStunden(TAbiturBelegPruefer& p)
 void GostEinfuehrungsphasePruefen(TAbiturBelegPruefer& p)
 {
     // The same language continued and begun anew, whatever the semesters.
-    MehrfachPruefen(p, Fremdsprachen(p), true, true);
+    MehrfachPruefen(p, p.FaecherFS, true, true);
     // The same subject twice in one semester.
     MehrfachPruefen(p, MehrfachListe(p), false, false);
     Pflichtfaecher(p);

@@ -3,11 +3,11 @@
 #include "checking/gost/gesamtlaufbahn.h"
 
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/abiturfaecher.h"
+#include "checking/gemeinsam/abiturfaecher.h"
+#include "checking/gemeinsam/leistungskurse.h"
+#include "checking/gemeinsam/projektkurse.h"
 #include "checking/gost/gesamtlaufbahn_themen.h"
-#include "checking/gost/kurszahlen.h"
 #include "checking/gost/mehrfach.h"
-#include "checking/gost/projektkurse.h"
 #include "checking/semikolonliste.h"
 
 namespace mivo {
@@ -16,7 +16,7 @@ void PruefeGOStGesamtlaufbahn(TAbiturBelegPruefer& p)
 {
     // Duplicate subjects: languages by their first letter whatever their
     // semesters, other subjects with the same code that overlap.
-    MehrfachPruefen(p, ListeVereinigung(p.FaecherFsSI, p.FaecherFsNeu), true, true);
+    MehrfachPruefen(p, p.FaecherFS, true, true);
     MehrfachPruefen(p, MehrfachListe(p), false, false);
 
     // Obligations per subject and subject field.
@@ -27,7 +27,7 @@ void PruefeGOStGesamtlaufbahn(TAbiturBelegPruefer& p)
     gost::ZweiteFremdspracheG(p);
     gost::GesellschaftPruefen(p);
     gost::GeschichteSowiPruefen(p);
-    gost::ReligionPruefen(p); // sets PLErsetztRE, read by HinzuwahlPruefen
+    gost::ReligionPruefen(p);
     gost::MathematikPruefen(p);
     gost::NaturwissenschaftenPruefen(p);
     gost::SportPruefen(p);

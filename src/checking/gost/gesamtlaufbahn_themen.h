@@ -25,8 +25,12 @@ void ZweiteFremdspracheG(TAbiturBelegPruefer& p);     // "FS_13", "FS_14"
 void GesellschaftPruefen(TAbiturBelegPruefer& p);     // "GW_10", "GW_11", "GW_12"
 void GeschichteSowiPruefen(TAbiturBelegPruefer& p);   // "GE_10", "SW_10"
 // Religion, or philosophy in its place, in every semester of the range;
-// sets PLErsetztRE where philosophy stands in.
-bool ReligionOK(TAbiturBelegPruefer& p, int von, int bis);
+// plErsetztRE (when given) is set where philosophy stands in.
+bool ReligionOK(const TAbiturBelegPruefer& p, int von, int bis, bool* plErsetztRE = nullptr);
+// Philosophy stands in for religion in one of the semesters the religion
+// rule examines: computed once before the rules (the later-start rule
+// reads it).
+bool PhilosophieErsetztReligion(const TAbiturBelegPruefer& p);
 void ReligionPruefen(TAbiturBelegPruefer& p);         // "RE_10"
 void MathematikPruefen(TAbiturBelegPruefer& p);       // "M_10", "M_11"
 void NaturwissenschaftenPruefen(TAbiturBelegPruefer& p); // "NW_10", "NW_11"

@@ -46,7 +46,7 @@ void GeschichteSowiPruefen(TAbiturBelegPruefer& p)
         p.MeldungErfassen(QStringLiteral("SW_10"));
 }
 
-bool ReligionOK(TAbiturBelegPruefer& p, int von, int bis)
+bool ReligionOK(const TAbiturBelegPruefer& p, int von, int bis, bool* plErsetztRE)
 {
     const QString weitere = ListeVereinigung(ListeVereinigung(p.FaecherGE, p.FaecherSW), p.FaecherGWWeitere);
     const bool weitereDurchgehend = p.EinesBelegt(weitere, 1, 6);
@@ -61,7 +61,8 @@ bool ReligionOK(TAbiturBelegPruefer& p, int von, int bis)
         // Philosophy stands in for religion in this semester. When it is the
         // social science kept to the Abitur, another one must be taken
         // alongside it.
-        p.PLErsetztRE = true;
+        if (plErsetztRE)
+            *plErsetztRE = true;
         if (von == 3 && weitereDurchgehend)
             continue;
         if (philosophieDurchgehend) {
@@ -71,6 +72,15 @@ bool ReligionOK(TAbiturBelegPruefer& p, int von, int bis)
         }
     }
     return ok;
+}
+
+bool PhilosophieErsetztReligion(const TAbiturBelegPruefer& p)
+{
+    // The same semesters, in the same order, as the religion rule examines.
+    bool ersetzt = false;
+    if (ReligionOK(p, 1, 2, &ersetzt))
+        ReligionOK(p, 3, 4, &ersetzt);
+    return ersetzt;
 }
 
 void ReligionPruefen(TAbiturBelegPruefer& p)

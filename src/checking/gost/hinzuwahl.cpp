@@ -32,7 +32,7 @@ bool DarfSpaeterBeginnen(const TAbiturBelegPruefer& p, const TFachZeile& zeile)
     // courses; philosophy where it stands in for religion.
     if (IstEinerVon(zeile.FachStatKrz, {"LI", "IV", "KR", "ER", "HR", "IR", "AR", "YR", "VX", "PX"}))
         return true;
-    return p.PLErsetztRE && zeile.FachStatKrz == QLatin1String("PL");
+    return p.PLErsetztRE() && zeile.FachStatKrz == QLatin1String("PL");
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // Course counts of the whole course: courses in EF, the weekly-hours band,
 // Leistungskurse and Grundkurse, deepening courses, the countable courses
 // of the qualification phase and the average yearly hours.
-#include "checking/gost/kurszahlen.h"
-
 #include "checking/abiturbelegpruefer.h"
 #include "checking/gost/gesamtlaufbahn_themen.h"
 #include "checking/semikolonliste.h"
@@ -18,30 +16,23 @@ bool IstG8(const TAbiturBelegPruefer& p)
 
 } // namespace
 
-void LeistungskursePruefen(TAbiturBelegPruefer& p)
-{
-    const int durchgehend = p.Anzahl(p.FaecherQLK, [&](const QString& fach) { return p.NurLK(fach, 3, 6); });
-    if (ListeAnzahl(p.FaecherQLK) > 2)
-        p.MeldungErfassen(QStringLiteral("LK_11"));
-    else if (durchgehend != 2)
-        p.MeldungErfassen(QStringLiteral("LK_10"));
-}
-
 namespace gost {
 
 void KurseEPhasePruefen(TAbiturBelegPruefer& p)
 {
     // Deepening courses are not counted (Semesterwerte.Kurse).
-    if (p.Semesterwerte[1].Kurse < 10 || p.Semesterwerte[2].Kurse < 10)
+    const int mindestens = p.Ordnung().KurseEMin;
+    if (p.Semesterwerte[1].Kurse < mindestens || p.Semesterwerte[2].Kurse < mindestens)
         p.MeldungErfassen(QStringLiteral("ANZ_10"));
 }
 
 void StundenbandbreitePruefen(TAbiturBelegPruefer& p)
 {
-    if (!IstG8(p))
+    const std::optional<double> mindestens = p.Ordnung().StundenJeSemesterMin;
+    if (!mindestens)
         return;
     for (int s = 1; s <= 6; ++s) {
-        if (p.Semesterwerte[s].Stunden < 32.0) {
+        if (p.Semesterwerte[s].Stunden < *mindestens) {
             p.MeldungErfassen(QStringLiteral("ANZ_11"));
             return;
         }
@@ -50,8 +41,7 @@ void StundenbandbreitePruefen(TAbiturBelegPruefer& p)
 
 void GrundkursePruefen(TAbiturBelegPruefer& p)
 {
-    p.GrundkurseZaehlen();
-    const int mindestens = IstG8(p) ? 7 : 6;
+    const int mindestens = p.Ordnung().GrundkurseQMin;
     for (int s = 3; s <= 6; ++s) {
         if (p.Semesterwerte[s].GKGesamt < mindestens) {
             p.MeldungErfassen(IstG8(p) ? QStringLiteral("GKS_10") : QStringLiteral("GKS_11"));
@@ -80,19 +70,14 @@ void VertiefungskursePruefen(TAbiturBelegPruefer& p)
 
 void AnrechenbareKursePruefen(TAbiturBelegPruefer& p)
 {
-    const int anrechenbar = p.AnrechenbareKurse();
-    if (IstG8(p)) {
-        if (anrechenbar < 38)
-            p.MeldungErfassen(QStringLiteral("ANZ_12"));
-    } else if (anrechenbar < 32) {
-        p.MeldungErfassen(QStringLiteral("ANZ_13"));
-    }
+    if (p.AnrechenbareKurse() < p.Ordnung().AnrechenbarMin)
+        p.MeldungErfassen(IstG8(p) ? QStringLiteral("ANZ_12") : QStringLiteral("ANZ_13"));
 }
 
 void JahresstundenPruefen(TAbiturBelegPruefer& p)
 {
-    p.JahresstundenBerechnen();
-    if (IstG8(p) && p.Jahresstunden() < 100.0)
+    const std::optional<double> mindestens = p.Ordnung().JahresstundenMin;
+    if (mindestens && p.Jahresstunden() < *mindestens)
         p.MeldungErfassen(QStringLiteral("WST_10"));
 }
 

@@ -3,8 +3,8 @@
 // a language among them, religion and sport, and the third subject
 // written in Q2.2.
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/abiturfaecher.h"
-#include "checking/gost/gesamtlaufbahn_themen.h"
+#include "checking/gemeinsam/abiturfaecher.h"
+#include "checking/semikolonliste.h"
 #include "checking/wbk/themen.h"
 
 namespace mivo::wbk {

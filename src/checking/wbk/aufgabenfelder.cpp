@@ -2,7 +2,6 @@
 // colleges: fields I and III each with subjects taken throughout and one
 // of them written to Q2.1, and at a college the weekly hours per field.
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/gesamtlaufbahn_themen.h"
 #include "checking/semikolonliste.h"
 #include "checking/wbk/themen.h"
 

@@ -2,7 +2,7 @@
 // introductory phase, taken throughout the qualification phase and written
 // there as long as their Abitur number asks.
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/gesamtlaufbahn_themen.h"
+#include "checking/semikolonliste.h"
 #include "checking/wbk/themen.h"
 
 namespace mivo::wbk {

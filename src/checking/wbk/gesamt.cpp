@@ -4,9 +4,9 @@
 // rules themselves stand by topic beside this file; the order of the calls
 // is the order of the messages.
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/abiturfaecher.h"
-#include "checking/gost/kurszahlen.h"
-#include "checking/gost/projektkurse.h"
+#include "checking/gemeinsam/abiturfaecher.h"
+#include "checking/gemeinsam/leistungskurse.h"
+#include "checking/gemeinsam/projektkurse.h"
 #include "checking/rulesets.h"
 #include "checking/wbk/themen.h"
 
@@ -31,7 +31,6 @@ void WbkGesamtPruefen(TAbiturBelegPruefer& p)
     wbk::GrundkursePruefen(p);
     wbk::VertiefungskursePruefen(p);
     wbk::AnrechenbareKursePruefen(p);
-    p.JahresstundenBerechnen();
     wbk::AufgabenfeldStundenPruefen(p);
 
     // The Abitur subjects.

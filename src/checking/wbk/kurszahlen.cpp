@@ -3,39 +3,17 @@
 // qualification phase and the countable courses. The minimums depend on
 // the regulation.
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/gesamtlaufbahn_themen.h"
+#include "checking/semikolonliste.h"
 #include "checking/wbk/themen.h"
 
 namespace mivo::wbk {
 
 namespace {
 
-// The minimums per semester of the two regulations, with the code each
-// shortfall records.
-struct TKursgrenzen {
-    const char* PruefOrdnung;
-    int KurseE;           // courses in the checked introductory semester
-    const char* KurseECode;
-    double StundenE;      // weekly hours in the checked introductory semester
-    const char* StundenECode;
-    int GrundkurseQ;      // Grundkurse in each qualification semester
-    const char* GrundkurseQCode;
-    double StundenQ;      // weekly hours in each qualification semester
-    const char* StundenQCode;
-};
-
-constexpr TKursgrenzen kKursgrenzen[] = {
-    {"APO-WBK10-KL", 7, "ANZ_1_KL", 30.0, "ANZ_2_KL", 5, "GKS_10_KL", 30.0, "GKS_11_KL"},
-    {"APO-WBK10-AG", 5, "ANZ_1_AG", 20.0, "ANZ_2_AG", 3, "GKS_10_AG", 20.0, "GKS_11_AG"},
-};
-
 // The minimums of the student's regulation; nullptr for any other.
-const TKursgrenzen* Kursgrenzen(const TAbiturBelegPruefer& p)
+const TPruefOrdnung* Kursgrenzen(const TAbiturBelegPruefer& p)
 {
-    for (const TKursgrenzen& g : kKursgrenzen)
-        if (p.PruefOrdnung == QLatin1String(g.PruefOrdnung))
-            return &g;
-    return nullptr;
+    return PruefOrdnungSuchen(QStringLiteral("WB"), p.PruefOrdnung);
 }
 
 void Erfassen(TAbiturBelegPruefer& p, const char* code)
@@ -49,50 +27,34 @@ bool ZuVieleVertiefungskurse(const TAbiturBelegPruefer& p, int s)
     return p.Anzahl(p.FaecherVX, [&p, s](const QString& f) { return p.BelegtEinzeln(f, s, s); }) > 2;
 }
 
-// Deepening courses are no Grundkurse: the regulation counts them neither
-// here (its message says so) nor among the courses of a semester.
-void VertiefungskurseAbziehen(TAbiturBelegPruefer& p)
-{
-    for (const QString& fach : ListeElemente(p.FaecherVX)) {
-        for (int s = 3; s <= 6; ++s) {
-            if (!p.Belegt(fach, s, s))
-                continue;
-            if (p.NurGKS(fach, s, s))
-                --p.Semesterwerte[s].GKSchriftlich;
-            if (p.NurGK(fach, s, s))
-                --p.Semesterwerte[s].GKGesamt;
-        }
-    }
-}
-
 } // namespace
 
 void KurszahlenEPruefen(TAbiturBelegPruefer& p, int s)
 {
     if (ZuVieleVertiefungskurse(p, s))
         p.MeldungErfassen(QStringLiteral("VF_1"));
-    const TKursgrenzen* grenzen = Kursgrenzen(p);
+    const TPruefOrdnung* grenzen = Kursgrenzen(p);
     // Deepening courses are not counted as courses (Semesterwerte.Kurse),
     // their hours are.
-    if (grenzen && p.Semesterwerte[s].Kurse < grenzen->KurseE)
+    if (grenzen && p.Semesterwerte[s].Kurse < grenzen->KurseEMin)
         Erfassen(p, grenzen->KurseECode);
-    p.JahresstundenBerechnen();
-    if (grenzen && p.Semesterwerte[s].Stunden < grenzen->StundenE)
+    if (grenzen && p.Semesterwerte[s].Stunden < grenzen->StundenEMin)
         Erfassen(p, grenzen->StundenECode);
 }
 
 void GrundkursePruefen(TAbiturBelegPruefer& p)
 {
-    p.GrundkurseZaehlen();
-    VertiefungskurseAbziehen(p);
-    const TKursgrenzen* grenzen = Kursgrenzen(p);
+    // Deepening courses are no Grundkurse: the regulation counts them neither
+    // here (its message says so) nor among the courses of a semester; the
+    // Grundkurs counts of the run leave them out.
+    const TPruefOrdnung* grenzen = Kursgrenzen(p);
     if (!grenzen)
         return;
     bool zuWenigGrundkurse = false;
     bool zuWenigStunden = false;
     for (int s = 3; s <= 6; ++s) {
-        zuWenigGrundkurse = zuWenigGrundkurse || p.Semesterwerte[s].GKGesamt < grenzen->GrundkurseQ;
-        zuWenigStunden = zuWenigStunden || p.Semesterwerte[s].Stunden < grenzen->StundenQ;
+        zuWenigGrundkurse = zuWenigGrundkurse || p.Semesterwerte[s].GKGesamt < grenzen->GrundkurseQMin;
+        zuWenigStunden = zuWenigStunden || p.Semesterwerte[s].Stunden < grenzen->StundenQMin;
     }
     if (zuWenigGrundkurse)
         Erfassen(p, grenzen->GrundkurseQCode);
@@ -112,15 +74,19 @@ void VertiefungskursePruefen(TAbiturBelegPruefer& p)
 
 void AnrechenbareKursePruefen(TAbiturBelegPruefer& p)
 {
+    const TPruefOrdnung* grenzen = Kursgrenzen(p);
+    if (!grenzen)
+        return;
     const int anrechenbar = p.AnrechenbareKurse();
+    const bool zuWenig = anrechenbar < grenzen->AnrechenbarMin;
+    const bool zuViele = grenzen->AnrechenbarMax && anrechenbar > *grenzen->AnrechenbarMax;
     if (IstKolleg(p)) {
-        if (anrechenbar < 28)
+        if (zuWenig)
             p.MeldungErfassen(QStringLiteral("ANZ_KL_1"));
-        else if (anrechenbar > 34)
+        else if (zuViele)
             p.MeldungErfassen(QStringLiteral("ANZ_KL_2"));
-    } else if (IstAbendgymnasium(p)) {
-        if (anrechenbar < 16 || anrechenbar > 24)
-            p.MeldungErfassen(QStringLiteral("ANZ_AG"));
+    } else if (IstAbendgymnasium(p) && (zuWenig || zuViele)) {
+        p.MeldungErfassen(QStringLiteral("ANZ_AG"));
     }
 }
 

@@ -6,12 +6,12 @@ namespace mivo::wbk {
 
 bool IstKolleg(const TAbiturBelegPruefer& p)
 {
-    return p.PruefOrdnung == QLatin1String("APO-WBK10-KL");
+    return p.Ordnung().Typ == QLatin1String("KL");
 }
 
 bool IstAbendgymnasium(const TAbiturBelegPruefer& p)
 {
-    return p.PruefOrdnung == QLatin1String("APO-WBK10-AG");
+    return p.Ordnung().Typ == QLatin1String("AG");
 }
 
 } // namespace mivo::wbk

@@ -3,16 +3,10 @@
 // Abitur, a new language can be kept at least to Q1.1, and a second
 // foreign language is proven or taken long enough.
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/gesamtlaufbahn_themen.h"
 #include "checking/semikolonliste.h"
 #include "checking/wbk/themen.h"
 
 namespace mivo::wbk {
-
-QString Fremdsprachen(const TAbiturBelegPruefer& p)
-{
-    return ListeVereinigung(p.FaecherFsSI, p.FaecherFsNeu);
-}
 
 bool ErsteFremdsprache(const TAbiturBelegPruefer& p, const QString& fach)
 {
@@ -22,7 +16,7 @@ bool ErsteFremdsprache(const TAbiturBelegPruefer& p, const QString& fach)
 
 QString NachgewieseneFS(const TAbiturBelegPruefer& p)
 {
-    return p.Auswahl(Fremdsprachen(p), [&p](const QString& fach) {
+    return p.Auswahl(p.FaecherFS, [&p](const QString& fach) {
         const TFachZeile* zeile = p.FachSuchen(fach);
         return zeile && IstEinerVon(zeile->SprachenFolge, {"N", "P"});
     });
@@ -30,7 +24,7 @@ QString NachgewieseneFS(const TAbiturBelegPruefer& p)
 
 void FremdsprachenEPruefen(TAbiturBelegPruefer& p, int s)
 {
-    const QString sprachen = Fremdsprachen(p);
+    const QString sprachen = p.FaecherFS;
     const QString belegt = p.Auswahl(sprachen, [&p, s](const QString& f) { return p.BelegtEinzeln(f, s, s); });
     const int schriftlich = p.Anzahl(belegt, [&p, s](const QString& f) { return p.Schriftlich(f, s, s); });
 
@@ -52,7 +46,7 @@ void FremdsprachenEPruefen(TAbiturBelegPruefer& p, int s)
 
 void FremdsprachenPruefen(TAbiturBelegPruefer& p)
 {
-    const QString sprachen = Fremdsprachen(p);
+    const QString sprachen = p.FaecherFS;
     if (!p.EinesBelegt(sprachen, 3, 6)) {
         p.MeldungErfassen(QStringLiteral("FS_10"));
     } else {
@@ -73,7 +67,7 @@ void ZweiteFremdsprachePruefen(TAbiturBelegPruefer& p)
     // A language other than the first with at least 12 weekly hours:
     // written in EF and taken in Q1.1, or taken throughout the
     // qualification phase.
-    const bool zweiteFS = p.Eines(Fremdsprachen(p), [&p](const QString& f) {
+    const bool zweiteFS = p.Eines(p.FaecherFS, [&p](const QString& f) {
         if (ErsteFremdsprache(p, f))
             return false;
         const bool abEF = p.Schriftlich(f, 1, 2) && p.Belegt(f, 3, 3) && p.Wochenstunden(f, 1, 3) >= 12;

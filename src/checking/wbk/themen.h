@@ -21,8 +21,6 @@ namespace wbk {
 bool IstKolleg(const TAbiturBelegPruefer& p);
 bool IstAbendgymnasium(const TAbiturBelegPruefer& p);
 
-// Every foreign language of the plan: continued and new ones.
-QString Fremdsprachen(const TAbiturBelegPruefer& p);
 // The first foreign language of the student's language sequence.
 bool ErsteFremdsprache(const TAbiturBelegPruefer& p, const QString& fach);
 // The languages whose language-sequence entry is "N" (proven) or "P"

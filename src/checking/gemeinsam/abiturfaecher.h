@@ -3,9 +3,14 @@
 // because the two catalogs use different codes for them.
 #pragma once
 
+#include <QString>
+
 namespace mivo {
 
 class TAbiturBelegPruefer;
+
+// The Abitur number of the subject; 0 when it has none or is not taken.
+int AbiturfachVon(const TAbiturBelegPruefer& p, const QString& fach);
 
 // The first Abitur subject: exactly one subject with a Leistungskurs in the
 // qualification phase has Abitur number 1 ("LK1_10"), and it is German, a

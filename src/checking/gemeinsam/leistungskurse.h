@@ -1,5 +1,5 @@
-// Course-count rules that the whole-course rule sets of both school kinds
-// share.
+// The Leistungskurs count that the whole-course rule sets of both school
+// kinds share.
 #pragma once
 
 namespace mivo {

@@ -1,10 +1,10 @@
 // Project courses (statistics code "PX"): only in the qualification phase,
 // at most one, in two consecutive semesters, and only alongside or after
 // their leading subject.
-#include "checking/gost/projektkurse.h"
+#include "checking/gemeinsam/projektkurse.h"
 
 #include "checking/abiturbelegpruefer.h"
-#include "checking/gost/gesamtlaufbahn_themen.h"
+#include "checking/semikolonliste.h"
 
 namespace mivo {
 
