@@ -12,6 +12,9 @@ namespace {
 // engine's own text behind a German lead-in.
 QString germanText(int code, const QString& engineText)
 {
+    if (code == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("Die Datei wurde während der Arbeit verschoben, ersetzt oder gelöscht; die Änderung "
+                              "wurde nicht gespeichert.");
     switch (code & 0xff) {
     case SQLITE_NOTADB:
         return QStringLiteral("Die Datei ist keine Beratungsdatei, sie ist beschädigt oder das Kennwort passt nicht.");
@@ -181,6 +184,8 @@ void Database::open(const QString& path, const QString& key, Share share, bool c
         sqlite3_close(db);
         throw DbError(rc, text);
     }
+    // Extended codes tell a file moved away meanwhile from a read-only one.
+    sqlite3_extended_result_codes(db, 1);
     db_ = db;
     path_ = path;
     key_ = key;
@@ -335,6 +340,14 @@ QStringList Database::tableColumns(const QString& table)
     for (int i = 0; i < rs.size(); ++i)
         names << rs.text(i, QStringLiteral("name"));
     return names;
+}
+
+bool Database::hasMoved() const
+{
+    int moved = 0;
+    if (!db_ || sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    return moved != 0;
 }
 
 bool Database::inTransaction() const

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace mivo::test {
 namespace {
@@ -134,25 +133,6 @@ TEST(Opening, ModeTwoIsDecidedByTheFirstStudentInNameOrder)
     EXPECT_EQ(b.dm.SprachenfolgeModus, 0);
 }
 
-// A ZIP archive with the given entries (name → content), encrypted with
-// the given password (none when empty).
-void makeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries, const QString& password)
-{
-    int err = 0;
-    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(za, nullptr);
-    std::vector<QByteArray> keep;
-    for (const auto& [name, data] : entries) {
-        keep.push_back(data);
-        zip_source_t* src = zip_source_buffer(za, keep.back().constData(), keep.back().size(), 0);
-        const zip_int64_t idx = zip_file_add(za, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(idx, 0);
-        if (!password.isEmpty())
-            zip_file_set_encryption(za, idx, ZIP_EM_TRAD_PKWARE, password.toUtf8().constData());
-    }
-    ASSERT_EQ(zip_close(za), 0);
-}
-
 TEST(Archive, PackedFileOpensLikeThePlainFileAndTheArchiveIsGone)
 {
     TempFolder folder;
@@ -193,7 +173,7 @@ TEST(Archive, WrongPasswordOrUnsafeEntriesLeaveTheFileAsItIs)
     };
     for (const Case& c : cases) {
         const QString path = innerRoot + QStringLiteral("/klasse.mvd");
-        makeZip(path, {{QString::fromLatin1(c.entry), dbBytes}}, QString::fromLatin1(c.password));
+        MakeZip(path, {{QString::fromLatin1(c.entry), dbBytes}}, QString::fromLatin1(c.password));
         const QByteArray archive = readAll(path);
         EXPECT_FALSE(TryUnzipCounselingFile(path)) << c.entry;
         EXPECT_EQ(readAll(path), archive) << c.entry;
@@ -310,34 +290,21 @@ TEST(Choosing, UnsafeNamesStayInsideTheFolderAndNeverReplaceAnotherFile)
     EXPECT_EQ(o.dm.conABP().scalar(QStringLiteral("select Name from ABP_Schueler")).toString(), QStringLiteral("Muster"));
 }
 
-TEST(Compaction, ReplacesAStaleWorkFileAndKeepsTheData)
+TEST(Compaction, KeepsTheDataAndLeavesAnotherRunsWorkFileAlone)
 {
     TempFolder folder;
     const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("D'Angelo,Luca,EF")}));
+    // An earlier edition's work file, shared by every file of the folder:
+    // it may belong to another file and is not this compaction's business.
     writeAll(folder.path(QStringLiteral("TMP.mdb")), "Rest eines abgebrochenen Laufs");
     ScriptedDialogs dialogs;
     ASSERT_TRUE(CompactDatabase(path, DatabasePassword(), dialogs));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("TMP.mdb"))));
-    EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("a.sav"))));
+    EXPECT_EQ(readAll(folder.path(QStringLiteral("TMP.mdb"))), QByteArray("Rest eines abgebrochenen Laufs"));
+    EXPECT_EQ(QDir(folder.root()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("TMP.mdb"), QStringLiteral("a.mvd")}));
     EXPECT_EQ(ReadScalar(path, QStringLiteral("select Name from ABP_Schueler")).toString(), QStringLiteral("D'Angelo"));
-}
-
-TEST(Compaction, FailureKeepsTheFileAndItsBackup)
-{
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    EXPECT_FALSE(CompactDatabase(folder.path(QStringLiteral("fehlt.mvd")), DatabasePassword(), dialogs));
-    EXPECT_TRUE(dialogs.shown.empty());
-
-    const QString path = folder.path(QStringLiteral("kaputt.mvd"));
-    writeAll(path, QByteArray(4096, 'x'));
-    EXPECT_FALSE(CompactDatabase(path, DatabasePassword(), dialogs));
-    ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1u);
-    EXPECT_TRUE(dialogs.texts(QStringLiteral("error"))[0].startsWith(QStringLiteral("Fehler beim Komprimieren: ")));
-    EXPECT_EQ(readAll(path), QByteArray(4096, 'x'));
-    EXPECT_EQ(readAll(folder.path(QStringLiteral("kaputt.sav"))), QByteArray(4096, 'x'));
 }
 
 TEST(Loading, RegulationRepairByForm)

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mivo::test {
@@ -59,6 +60,11 @@ QString StudentsSql(const QStringList& students);
 
 // Builds a delivered file (no ABP_Version) from SQL and returns its path.
 QString MakeDeliveredFile(const TempFolder& folder, const QString& name, const QString& sql);
+
+// A ZIP archive with the given entries (name, content), encrypted with the
+// given password (none when empty).
+void MakeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries,
+             const QString& password);
 
 // Reads one value with a fresh connection.
 QVariant ReadScalar(const QString& path, const QString& sql);
