@@ -49,6 +49,24 @@ void TAbiturGrid::ZeileHinzufuegen(const QString& fachKrz, bool istFS, bool sprF
     Zeiger = static_cast<int>(Zeilen.size()) - 1;
 }
 
+void TAbiturGrid::ZeileErneuern(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt,
+                                 bool beginnJgGesperrt, int aufgabenfeld)
+{
+    const int i = ZeileSuchen(fachKrz);
+    if (i < 0) {
+        ZeileHinzufuegen(fachKrz, istFS, sprFolgeGesperrt, beginnJgGesperrt, aufgabenfeld);
+        return;
+    }
+    TAbiGridData z;
+    z.FachKrz = fachKrz;
+    z.IstFS = istFS;
+    z.SprFolgeGesperrt = istFS ? sprFolgeGesperrt : true;
+    z.BeginnJgGesperrt = istFS ? beginnJgGesperrt : true;
+    z.Farbe = FeldFarbe(aufgabenfeld);
+    Zeilen[i] = std::move(z);
+    Zeiger = i;
+}
+
 int TAbiturGrid::ZeileSuchen(const QString& fachKrz)
 {
     const int n = static_cast<int>(Zeilen.size());

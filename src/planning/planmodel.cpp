@@ -124,7 +124,19 @@ void PlanModel::GridAufbauen()
         GridZeileAufbauen(r);
 }
 
-void PlanModel::GridZeileAufbauen(const PlanRow& r)
+bool PlanModel::ZeileErsetzen(const PlanRow& zeile)
+{
+    for (PlanRow& r : zeilen_) {
+        if (r.id == zeile.id) {
+            r = zeile;
+            ApplyLookups(r, katalog_, dm_.mdSprJg);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlanModel::GridZeileAufbauen(const PlanRow& r, bool ersetzen)
 {
     const bool istFS = IstJ(r.istFS);
     // Language cells: locked for a language only while the language order
@@ -144,7 +156,11 @@ void PlanModel::GridZeileAufbauen(const PlanRow& r)
     if (!alleGesperrt && istFS && IstSekIFremdsprache(dm_, r.statistikKrz) && schuldaten_.nurMitSprachenfolge())
         alleGesperrt = r.sprachenfolge.trimmed().isEmpty();
 
-    grid_.ZeileHinzufuegen(r.fachKrz, istFS, sprachzellenGesperrt, sprachzellenGesperrt, r.aufgabenfeld.value_or(0));
+    if (ersetzen)
+        grid_.ZeileErneuern(r.fachKrz, istFS, sprachzellenGesperrt, sprachzellenGesperrt, r.aufgabenfeld.value_or(0));
+    else
+        grid_.ZeileHinzufuegen(r.fachKrz, istFS, sprachzellenGesperrt, sprachzellenGesperrt,
+                               r.aufgabenfeld.value_or(0));
     const bool konfliktAF = r.konfliktAF != QLatin1String("N");
     for (int s = 1; s <= kSemesterAnzahl; ++s) {
         const bool gesperrt =

@@ -52,8 +52,12 @@ public:
     void ZeilenNeuLaden();
     // Rebuilds the whole grid model from the plan rows.
     void GridAufbauen();
-    // Builds and appends the model row of one plan row.
-    void GridZeileAufbauen(const PlanRow& zeile);
+    // Builds and appends the model row of one plan row (with ersetzen: builds
+    // it afresh in its place).
+    void GridZeileAufbauen(const PlanRow& zeile, bool ersetzen = false);
+    // Puts a stored row into the plan rows in place of its earlier copy
+    // (same ID), as re-reading the plan would; false when there is none.
+    bool ZeileErsetzen(const PlanRow& zeile);
     // Adds the implicit pairs of a language that occurs twice in the plan
     // (same first letter of the statistics code). Throws DbError.
     void AutoKombisErgaenzen();

@@ -88,6 +88,8 @@ bool TPlanZeilenEditor::ZeileWaehlen(int index)
     if (bearbeiten_ && aktuelleId_ != zeilen[index].id)
         Speichern();
     aktuelleId_ = model_.zeilen()[index].id;
+    if (ZeilenweiseNachfuehren)
+        model_.GridZeileAufbauen(model_.zeilen()[index], true);
     // Row-change rule: the model's read-only flags of the row's fields.
     if (const auto sperren = model_.FeldSperren(model_.zeilen()[index].fachKrz)) {
         for (int s = 1; s <= kSemesterAnzahl; ++s)
@@ -420,6 +422,11 @@ void TPlanZeilenEditor::NachDemSpeichern()
     FelderWiederSperren();
     if (Massenaenderung)
         return;
+    if (ZeilenweiseNachfuehren) {
+        model_.ZeileErsetzen(puffer_);
+        AutomatischeDatenSetzen();
+        return;
+    }
     model_.ZeilenNeuLaden();
     model_.GridAufbauen();
     AutomatischeDatenSetzen();
