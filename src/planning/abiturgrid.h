@@ -62,6 +62,9 @@ public:
     static int SlotNummer(const QString& semester);
     // The row colour of a task field.
     static TFarbe FeldFarbe(int aufgabenfeld);
+    // A fresh row; a row that is no language has both language cells locked.
+    static TAbiGridData NeueZeile(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt, bool beginnJgGesperrt,
+                                  int aufgabenfeld);
 
     int Zeiger = -1;
     TAbiGridDataArray Zeilen;

@@ -11,13 +11,6 @@
 namespace mivo::test {
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 QString runTool(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -85,10 +78,10 @@ TEST(CliPack, ArchiveOpensWithThePasswordAndUnpacksInPlace)
     TempFolder folder;
     const QString path = MakeDeliveredFile(folder, QStringLiteral("Muster_Max_EF.mvd"),
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-    const QByteArray plain = readAll(path);
+    const QByteArray plain = ReadBytes(path);
     const CliResult packed = RunCli({QStringLiteral("pack"), path});
     ASSERT_EQ(packed.exitCode, 0) << packed.err.toStdString();
-    EXPECT_NE(readAll(path), plain);
+    EXPECT_NE(ReadBytes(path), plain);
 
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-P"), QStringLiteral("xNeq#Dv"), QStringLiteral("-p"), path,
@@ -98,10 +91,10 @@ TEST(CliPack, ArchiveOpensWithThePasswordAndUnpacksInPlace)
 
     const CliResult unpacked = RunCli({QStringLiteral("unpack"), path});
     ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err.toStdString();
-    EXPECT_EQ(readAll(path), plain);
+    EXPECT_EQ(ReadBytes(path), plain);
     const CliResult notAnArchive = RunCli({QStringLiteral("unpack"), path});
     EXPECT_EQ(notAnArchive.exitCode, 1);
-    EXPECT_EQ(readAll(path), plain);
+    EXPECT_EQ(ReadBytes(path), plain);
 }
 
 TEST(CliChoose, ReducesToTheStudentAndPrintsTheNewPath)

@@ -24,13 +24,6 @@
 namespace mivo::test {
 namespace {
 
-struct Opening {
-    ScriptedDialogs dialogs;
-    TDM dm{dialogs};
-    OpenedFile file;
-    bool open(const QString& path) { return OpenCounselingFile(dm, path, file); }
-};
-
 // The hook for one test, removed at its end.
 class FaultHook {
 public:

@@ -18,20 +18,6 @@
 namespace mivo::test {
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-struct Opening {
-    ScriptedDialogs dialogs;
-    TDM dm{dialogs};
-    OpenedFile file;
-    bool open(const QString& path) { return OpenCounselingFile(dm, path, file); }
-};
-
 // Max Muster (ID 1) with two plan rows and Anna Abel (ID 2) with one.
 QString classSql()
 {
@@ -126,7 +112,7 @@ TEST(Compaction, AFailureLeavesTheFileAsItWasAndNothingBeside)
     ASSERT_EQ(errors.size(), 2u);
     for (const QString& e : errors)
         EXPECT_TRUE(e.startsWith(QStringLiteral("Fehler beim Komprimieren: "))) << e.toStdString();
-    EXPECT_EQ(readAll(damaged), QByteArray(4096, 'x'));
+    EXPECT_EQ(ReadBytes(damaged), QByteArray(4096, 'x'));
     EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("kaputt.mvd")});
 }
 
@@ -214,7 +200,7 @@ void makeZipWithNameTwice(const QString& path, const QByteArray& content)
 TEST(Archive, ArchivesBeyondTheLimitsAreRefusedAndStayUntouched)
 {
     TempFolder source;
-    const QByteArray plain = readAll(MakeDeliveredFile(source, QStringLiteral("K.mvd"), classSql()));
+    const QByteArray plain = ReadBytes(MakeDeliveredFile(source, QStringLiteral("K.mvd"), classSql()));
     struct Case {
         const char* what;
         std::function<void(const QString&)> make;
@@ -239,9 +225,9 @@ TEST(Archive, ArchivesBeyondTheLimitsAreRefusedAndStayUntouched)
         TempFolder folder;
         const QString path = folder.path(QStringLiteral("K.mvd"));
         c.make(path);
-        const QByteArray archive = readAll(path);
+        const QByteArray archive = ReadBytes(path);
         EXPECT_FALSE(TryUnzipCounselingFile(path)) << c.what;
-        EXPECT_EQ(readAll(path), archive) << c.what;
+        EXPECT_EQ(ReadBytes(path), archive) << c.what;
         EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("K.mvd")}) << c.what;
         Opening o;
         EXPECT_FALSE(o.open(path)) << c.what;
@@ -263,10 +249,10 @@ TEST(Archive, PackingAndUnpackingKeepThePermissionsAndLeaveAReadOnlyFileAlone)
 
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path, readOnly));
-    const QByteArray before = readAll(path);
+    const QByteArray before = ReadBytes(path);
     const QString error = PackCounselingFile(path);
     EXPECT_TRUE(error.contains(QStringLiteral("schreibgeschützt"))) << error.toStdString();
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("K.mvd")});
 }
 

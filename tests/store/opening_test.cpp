@@ -16,27 +16,6 @@
 namespace mivo::test {
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-struct Opening {
-    ScriptedDialogs dialogs;
-    TDM dm{dialogs};
-    OpenedFile file;
-    bool open(const QString& path) { return OpenCounselingFile(dm, path, file); }
-};
-
 QString openingError(const QString& path, const QString& reason)
 {
     return QStringLiteral("Fehler beim Öffnen der Datei \"%1\": %2").arg(path, reason);
@@ -46,7 +25,7 @@ TEST(Opening, DamagedOrForeignFilesAreRefusedAndKept)
 {
     TempFolder folder;
     const QString good = MakeDeliveredFile(folder, QStringLiteral("good.mvd"), MiniSchoolSql());
-    const QByteArray goodBytes = readAll(good);
+    const QByteArray goodBytes = ReadBytes(good);
 
     // Another SQLCipher database with a key of its own.
     const QString otherKey = folder.path(QStringLiteral("otherkey.mvd"));
@@ -68,16 +47,16 @@ TEST(Opening, DamagedOrForeignFilesAreRefusedAndKept)
     for (const Case& c : cases) {
         const QString path = folder.path(QString::fromLatin1(c.name));
         if (!c.bytes.isEmpty() || QString::fromLatin1(c.name) == QLatin1String("empty.mvd"))
-            writeAll(path, c.bytes);
-        const QByteArray before = readAll(path);
+            WriteBytes(path, c.bytes);
+        const QByteArray before = ReadBytes(path);
         Opening o;
         EXPECT_FALSE(o.open(path)) << c.name;
         const auto errors = o.dialogs.texts(QStringLiteral("error"));
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_TRUE(errors[0].startsWith(openingError(path, QString()))) << errors[0].toStdString();
-        EXPECT_EQ(readAll(path), before) << c.name << ": the file must stay as it was";
+        EXPECT_EQ(ReadBytes(path), before) << c.name << ": the file must stay as it was";
     }
-    EXPECT_EQ(readAll(good), goodBytes);
+    EXPECT_EQ(ReadBytes(good), goodBytes);
 }
 
 TEST(Opening, MissingFileIsReported)
@@ -138,9 +117,9 @@ TEST(Archive, PackedFileOpensLikeThePlainFileAndTheArchiveIsGone)
     TempFolder folder;
     const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-    const QByteArray plain = readAll(path);
+    const QByteArray plain = ReadBytes(path);
     ASSERT_EQ(PackCounselingFile(path), QString());
-    EXPECT_TRUE(readAll(path).startsWith("PK"));
+    EXPECT_TRUE(ReadBytes(path).startsWith("PK"));
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("klasse.zip"))));
 
     Opening o;
@@ -158,8 +137,8 @@ TEST(Archive, WrongPasswordOrUnsafeEntriesLeaveTheFileAsItIs)
     QDir(folder.root()).mkdir(QStringLiteral("inner"));
     const QString innerRoot = folder.path(QStringLiteral("inner"));
     const QString db = MakeDeliveredFile(folder, QStringLiteral("source.mvd"), MiniSchoolSql());
-    const QByteArray dbBytes = readAll(db);
-    writeAll(innerRoot + QStringLiteral("/andere.mvd"), "die Datei eines anderen Schülers");
+    const QByteArray dbBytes = ReadBytes(db);
+    WriteBytes(innerRoot + QStringLiteral("/andere.mvd"), "die Datei eines anderen Schülers");
 
     struct Case {
         const char* entry;
@@ -174,15 +153,15 @@ TEST(Archive, WrongPasswordOrUnsafeEntriesLeaveTheFileAsItIs)
     for (const Case& c : cases) {
         const QString path = innerRoot + QStringLiteral("/klasse.mvd");
         MakeZip(path, {{QString::fromLatin1(c.entry), dbBytes}}, QString::fromLatin1(c.password));
-        const QByteArray archive = readAll(path);
+        const QByteArray archive = ReadBytes(path);
         EXPECT_FALSE(TryUnzipCounselingFile(path)) << c.entry;
-        EXPECT_EQ(readAll(path), archive) << c.entry;
+        EXPECT_EQ(ReadBytes(path), archive) << c.entry;
         EXPECT_EQ(QDir(innerRoot).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("andere.mvd"), QStringLiteral("klasse.mvd")}))
             << c.entry;
         EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("klasse.mvd")))) << c.entry;
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/klasse.mvd")) && c.entry[0] == '/') << c.entry;
-        EXPECT_EQ(readAll(innerRoot + QStringLiteral("/andere.mvd")), QByteArray("die Datei eines anderen Schülers"));
+        EXPECT_EQ(ReadBytes(innerRoot + QStringLiteral("/andere.mvd")), QByteArray("die Datei eines anderen Schülers"));
         // Opened anyway, the archive is refused with the opening message.
         Opening o;
         EXPECT_FALSE(o.open(path)) << c.entry;
@@ -279,13 +258,13 @@ TEST(Choosing, UnsafeNamesStayInsideTheFolderAndNeverReplaceAnotherFile)
     const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
                                                                           QStringLiteral("Abel,Anna,EF")}));
-    writeAll(folder.path(QStringLiteral("Muster_Max_EF.mvd")), "schon da");
+    WriteBytes(folder.path(QStringLiteral("Muster_Max_EF.mvd")), "schon da");
     Opening o;
     ASSERT_TRUE(o.open(path));
     o.dialogs.chosenRows = {1};
     o.dialogs.questionAnswers = {UserDialogs::Answer::Yes};
     ASSERT_TRUE(ChooseOwnStudent(o.dm, o.file));
-    EXPECT_EQ(readAll(folder.path(QStringLiteral("Muster_Max_EF.mvd"))), QByteArray("schon da"));
+    EXPECT_EQ(ReadBytes(folder.path(QStringLiteral("Muster_Max_EF.mvd"))), QByteArray("schon da"));
     EXPECT_EQ(QFileInfo(o.file.path).fileName(), QStringLiteral("Muster_Max_EF (2).mvd"));
     EXPECT_EQ(o.dm.conABP().scalar(QStringLiteral("select Name from ABP_Schueler")).toString(), QStringLiteral("Muster"));
 }
@@ -297,11 +276,11 @@ TEST(Compaction, KeepsTheDataAndLeavesAnotherRunsWorkFileAlone)
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("D'Angelo,Luca,EF")}));
     // An earlier edition's work file, shared by every file of the folder:
     // it may belong to another file and is not this compaction's business.
-    writeAll(folder.path(QStringLiteral("TMP.mdb")), "Rest eines abgebrochenen Laufs");
+    WriteBytes(folder.path(QStringLiteral("TMP.mdb")), "Rest eines abgebrochenen Laufs");
     ScriptedDialogs dialogs;
     ASSERT_TRUE(CompactDatabase(path, DatabasePassword(), dialogs));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(readAll(folder.path(QStringLiteral("TMP.mdb"))), QByteArray("Rest eines abgebrochenen Laufs"));
+    EXPECT_EQ(ReadBytes(folder.path(QStringLiteral("TMP.mdb"))), QByteArray("Rest eines abgebrochenen Laufs"));
     EXPECT_EQ(QDir(folder.root()).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("TMP.mdb"), QStringLiteral("a.mvd")}));
     EXPECT_EQ(ReadScalar(path, QStringLiteral("select Name from ABP_Schueler")).toString(), QStringLiteral("D'Angelo"));

@@ -108,6 +108,21 @@ QString MakeDeliveredFile(const TempFolder& folder, const QString& name, const Q
     return path;
 }
 
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(data), data.size());
+}
+
 void MakeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries,
              const QString& password)
 {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "store/database.h"
+#include "store/datamodule.h"
+#include "store/studentfile.h"
 #include "store/userdialogs.h"
 
 #include <QString>
@@ -38,6 +40,18 @@ public:
     std::deque<bool> confirmAnswers;
     std::deque<Answer> questionAnswers;
     std::deque<std::optional<int>> chosenRows;
+};
+
+// The whole content of a file (empty when it cannot be read), and writing it.
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& data);
+
+// A counseling file opened as the window opens it, with scripted dialogs.
+struct Opening {
+    ScriptedDialogs dialogs;
+    TDM dm{dialogs};
+    OpenedFile file;
+    bool open(const QString& path) { return OpenCounselingFile(dm, path, file); }
 };
 
 // A folder that lives as long as the test.
