@@ -223,9 +223,14 @@ void Database::setShare(Share share)
             exec(QStringLiteral("COMMIT"));
         } catch (const DbError&) {
             // Back to normal; the next read lets go of what the attempt held.
+            // The lock's own error is the one reported.
             exec(QStringLiteral("PRAGMA locking_mode=NORMAL"));
+            try {
+                scalar(QStringLiteral("select count(*) from sqlite_master"));
+            } catch (const DbError&) {
+                // The other program holds the file: the attempt holds nothing.
+            }
             sqlite3_busy_timeout(db_, 2000);
-            scalar(QStringLiteral("select count(*) from sqlite_master"));
             throw;
         }
     } else {
