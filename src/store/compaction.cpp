@@ -14,9 +14,12 @@ namespace mivo {
 
 namespace {
 
-int studentCount(Database& db)
+// The students and their plan rows: a complete copy has as many of both.
+QString contentCount(Database& db)
 {
-    return db.scalar(QStringLiteral("select count(*) from ABP_Schueler")).toInt();
+    return db.scalar(QStringLiteral("select (select count(*) from ABP_Schueler) || '/' || (select count(*) from "
+                                    "ABP_SchuelerFaecher)"))
+        .toString();
 }
 
 } // namespace
@@ -87,9 +90,9 @@ bool CompactDatabase(const QString& fileName, const QString& password, UserDialo
         // Exclusive from here until the copy is in place: no other program
         // writes into the file between the copy and the rename.
         source.open(fileName, password, Database::Share::Exclusive, false);
-        const int students = studentCount(source);
-        const QString work = WriteCompactedCopy(source, {}, [students](Database& copy) {
-            return studentCount(copy) == students
+        const QString content = contentCount(source);
+        const QString work = WriteCompactedCopy(source, {}, [&content](Database& copy) {
+            return contentCount(copy) == content
                 ? QString()
                 : QStringLiteral("In der komprimierten Kopie fehlen Schülerdaten.");
         });
