@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 #include "store/fileops.h"
+#include "store/leftovers.h"
 #include "store/sqlhelpers.h"
 #include "store/userdialogs.h"
 
@@ -90,6 +91,7 @@ bool CompactDatabase(const QString& fileName, const QString& password, UserDialo
         // Exclusive from here until the copy is in place: no other program
         // writes into the file between the copy and the rename.
         source.open(fileName, password, Database::Share::Exclusive, false);
+        RemoveStaleWorkFiles(fileName);
         const QString content = contentCount(source);
         const QString work = WriteCompactedCopy(source, {}, [&content](Database& copy) {
             return contentCount(copy) == content

@@ -6,6 +6,7 @@
 #include "store/fileops.h"
 #include "store/schema.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,6 +63,19 @@ std::optional<QString> RecoverMissingFile(const QString& path)
             .arg(fi.fileName(), QFileInfo(candidate).fileName());
     }
     return std::nullopt;
+}
+
+void RemoveStaleWorkFiles(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        return;
+    const QDateTime limit = QDateTime::currentDateTime().addSecs(-3600);
+    const QFileInfoList work = fi.absoluteDir().entryInfoList({fileops::WorkFilePrefix(path) + QLatin1Char('*')},
+                                                             QDir::Files | QDir::Hidden);
+    for (const QFileInfo& w : work)
+        if (w.lastModified() < limit)
+            fileops::Discard(w.absoluteFilePath());
 }
 
 } // namespace mivo

@@ -15,4 +15,9 @@ namespace mivo {
 // file is there or nothing could be recovered.
 std::optional<QString> RecoverMissingFile(const QString& path);
 
+// Removes the work files beside an existing file that a killed run left
+// behind (older than an hour: no run takes that long). The caller holds
+// the file exclusively, so none of them belongs to a run of the file.
+void RemoveStaleWorkFiles(const QString& path);
+
 } // namespace mivo

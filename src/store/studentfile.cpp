@@ -163,6 +163,7 @@ QString MakeStudentFile(TDM& dm, const StudentChoice& student, bool rename, int 
         db.setShare(Database::Share::Exclusive);
         if (db.hasMoved() || !QFileInfo::exists(current))
             throw FileError(ENOENT, QStringLiteral("Die Datei wurde inzwischen verschoben, ersetzt oder gelöscht."));
+        RemoveStaleWorkFiles(current);
         work = WriteCompactedCopy(
             db, [&](Database& copy) { reduceToStudent(copy, student.id, modus); },
             [&](Database& copy) { return onlyStudentLeft(copy, student.id); });

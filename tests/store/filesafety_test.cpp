@@ -9,6 +9,7 @@
 #include "store/studentfile.h"
 #include "support/fixtures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -114,6 +115,27 @@ TEST(Compaction, AFailureLeavesTheFileAsItWasAndNothingBeside)
         EXPECT_TRUE(e.startsWith(QStringLiteral("Fehler beim Komprimieren: "))) << e.toStdString();
     EXPECT_EQ(ReadBytes(damaged), QByteArray(4096, 'x'));
     EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("kaputt.mvd")});
+}
+
+TEST(Compaction, RemovesWorkFilesThatAKilledRunLeftLongAgo)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(folder, QStringLiteral("K.mvd"), classSql());
+    const QString old = folder.path(QStringLiteral("K.mvd.mivo-alt123"));
+    const QString recent = folder.path(QStringLiteral("K.mvd.mivo-neu123"));
+    const QString otherFiles = folder.path(QStringLiteral("L.mvd.mivo-alt123"));
+    for (const QString& p : {old, recent, otherFiles}) {
+        WriteBytes(p, "Rest");
+        if (p != recent) {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+        }
+    }
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(CompactDatabase(path, DatabasePassword(), dialogs));
+    EXPECT_EQ(filesIn(folder), (QStringList{QStringLiteral("K.mvd"), QStringLiteral("K.mvd.mivo-neu123"),
+                                            QStringLiteral("L.mvd.mivo-alt123")}));
 }
 
 TEST(Compaction, AFileReplacedMeanwhileIsReportedAsSuch)
