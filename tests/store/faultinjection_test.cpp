@@ -127,57 +127,61 @@ std::vector<std::pair<FileStep, QString>> stepsOf(const Flow& flow)
     return steps;
 }
 
-TEST(KillPoints, AProcessStoppedAtAnyStepLeavesThePlanWhole)
+// Runs the body once for every step k of every flow, each time on a fresh
+// class file prepared for the flow.
+void forEveryStep(const char* what,
+                  const std::function<void(const Flow&, size_t k, const std::string& where, const TempFolder&,
+                                           const QString& path)>& body)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
     for (const Flow& flow : kFlows) {
         const auto steps = stepsOf(flow);
         ASSERT_FALSE(steps.empty()) << flow.name;
         for (size_t k = 0; k < steps.size(); ++k) {
-            const std::string where = std::string(flow.name) + ", stopped at step " + std::to_string(k) + " ("
+            const std::string where = std::string(flow.name) + ", " + what + " " + std::to_string(k) + " ("
                 + FileStepName(steps[k].first) + " " + steps[k].second.toStdString() + ")";
             TempFolder folder;
             const QString path = makeClassFile(folder);
             if (flow.prepare)
                 flow.prepare(path);
-            EXPECT_EXIT(
-                {
-                    size_t n = 0;
-                    SetFileFaultHook([&](FileStep, const QString&) {
-                        return n++ == k ? FileFault::stop() : FileFault::proceed();
-                    });
-                    flow.run(path);
-                    std::_Exit(0);
-                },
-                ::testing::ExitedWithCode(kStoppedAtStepExitCode), "")
-                << where;
-            expectPlanWhole(folder, where);
+            body(flow, k, where, folder, path);
         }
     }
 }
 
-TEST(FailPoints, AStepThatFailsIsReportedAndLeavesThePlanWholeWithoutLeftovers)
+TEST(KillPoints, AProcessStoppedAtAnyStepLeavesThePlanWhole)
 {
-    for (const Flow& flow : kFlows) {
-        const auto steps = stepsOf(flow);
-        for (size_t k = 0; k < steps.size(); ++k) {
-            const std::string where = std::string(flow.name) + ", failing step " + std::to_string(k) + " ("
-                + FileStepName(steps[k].first) + " " + steps[k].second.toStdString() + ")";
-            TempFolder folder;
-            const QString path = makeClassFile(folder);
-            if (flow.prepare)
-                flow.prepare(path);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    forEveryStep("stopped at step", [](const Flow& flow, size_t k, const std::string& where, const TempFolder& folder,
+                                        const QString& path) {
+        EXPECT_EXIT(
             {
                 size_t n = 0;
-                FaultHook hook([&](FileStep, const QString&) {
-                    return n++ == k ? FileFault::fail(ENOSPC) : FileFault::proceed();
+                SetFileFaultHook([&](FileStep, const QString&) {
+                    return n++ == k ? FileFault::stop() : FileFault::proceed();
                 });
-                EXPECT_FALSE(flow.run(path)) << where << ": a failure must not be reported as success";
-            }
-            EXPECT_EQ(workFiles(folder), QStringList()) << where;
-            expectPlanWhole(folder, where);
+                flow.run(path);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(kStoppedAtStepExitCode), "")
+            << where;
+        expectPlanWhole(folder, where);
+    });
+}
+
+TEST(FailPoints, AStepThatFailsIsReportedAndLeavesThePlanWholeWithoutLeftovers)
+{
+    forEveryStep("failing step", [](const Flow& flow, size_t k, const std::string& where, const TempFolder& folder,
+                                     const QString& path) {
+        {
+            size_t n = 0;
+            FaultHook hook([&](FileStep, const QString&) {
+                return n++ == k ? FileFault::fail(ENOSPC) : FileFault::proceed();
+            });
+            EXPECT_FALSE(flow.run(path)) << where << ": a failure must not be reported as success";
         }
-    }
+        EXPECT_EQ(workFiles(folder), QStringList()) << where;
+        expectPlanWhole(folder, where);
+    });
 }
 
 TEST(FailPoints, AFullDiskWhileUnpackingSaysSo)
