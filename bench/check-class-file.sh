@@ -8,8 +8,10 @@
 # BUILD_DIR (default: build) is a build folder with the benchmarks enabled:
 # it holds src/cli/mivo-cli, examples/mivo-mkfile and the generated
 # bench/class-1000.sql. The class file is made from that SQL in a
-# temporary folder; one untimed run first lets the upgrade of the delivered
-# file happen, as it happens once when the file is first opened. Each check
+# temporary folder. Like the files the teacher's edition delivers, it has
+# no index on Schueler_ID; one untimed run first lets the upgrade of the
+# delivered file happen (it adds those indexes), as it happens once when
+# the file is first opened. Each check
 # opens the file, loads the student as the window does (with the first
 # check run of the default phase) and runs the check.
 set -euo pipefail

@@ -123,6 +123,10 @@ int checkAll(const Args& args)
         return rc;
     if (args.has(QStringLiteral("--phase")) && !gewaehltePhase(args, s))
         return 2;
+    if (s.file.students.empty()) {
+        printErr(QStringLiteral("Die Datei \"%1\" enthält keine Schülerdaten.").arg(s.file.path));
+        return 1;
+    }
     // The whole class lands with one commit instead of one per student.
     Transaction tx(s.dm->conABP());
     for (const StudentChoice& student : s.file.students) {

@@ -102,13 +102,20 @@ int cmdUnpack(const Args& args)
 {
     if (!needFile(args))
         return 2;
-    if (!TryUnzipCounselingFile(args.positional.front())) {
+    const QString path = args.positional.front();
+    const UnpackResult r = UnpackCounselingFile(path);
+    switch (r.status) {
+    case UnpackResult::Status::Unpacked:
+        return 0;
+    case UnpackResult::Status::NotAnArchive:
         printErr(QStringLiteral("Die Datei \"%1\" ist kein Archiv mit einer Beratungsdatei oder das Kennwort passt "
                                 "nicht.")
-                     .arg(args.positional.front()));
+                     .arg(path));
+        return 1;
+    default:
+        printErr(r.message);
         return 1;
     }
-    return 0;
 }
 
 int cmdChoose(const Args& args)
@@ -121,6 +128,8 @@ int cmdChoose(const Args& args)
     if (const int rc = openStudent(args, s, false))
         return rc;
     const QString newPath = MakeStudentFile(*s.dm, s.student, true, s.dm->SprachenfolgeModus);
+    if (newPath.isEmpty() || !QFileInfo::exists(newPath))
+        return 1; // the reason has been printed
     if (args.has(QStringLiteral("--json")))
         printJson({{QStringLiteral("path"), newPath}});
     else

@@ -36,8 +36,8 @@ void TAbiturGrid::Leeren()
     Zeiger = -1;
 }
 
-void TAbiturGrid::ZeileHinzufuegen(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt,
-                                   bool beginnJgGesperrt, int aufgabenfeld)
+TAbiGridData TAbiturGrid::NeueZeile(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt, bool beginnJgGesperrt,
+                                    int aufgabenfeld)
 {
     TAbiGridData z;
     z.FachKrz = fachKrz;
@@ -45,8 +45,26 @@ void TAbiturGrid::ZeileHinzufuegen(const QString& fachKrz, bool istFS, bool sprF
     z.SprFolgeGesperrt = istFS ? sprFolgeGesperrt : true;
     z.BeginnJgGesperrt = istFS ? beginnJgGesperrt : true;
     z.Farbe = FeldFarbe(aufgabenfeld);
-    Zeilen.push_back(std::move(z));
+    return z;
+}
+
+void TAbiturGrid::ZeileHinzufuegen(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt,
+                                   bool beginnJgGesperrt, int aufgabenfeld)
+{
+    Zeilen.push_back(NeueZeile(fachKrz, istFS, sprFolgeGesperrt, beginnJgGesperrt, aufgabenfeld));
     Zeiger = static_cast<int>(Zeilen.size()) - 1;
+}
+
+void TAbiturGrid::ZeileErneuern(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt,
+                                 bool beginnJgGesperrt, int aufgabenfeld)
+{
+    const int i = ZeileSuchen(fachKrz);
+    if (i < 0) {
+        ZeileHinzufuegen(fachKrz, istFS, sprFolgeGesperrt, beginnJgGesperrt, aufgabenfeld);
+        return;
+    }
+    Zeilen[i] = NeueZeile(fachKrz, istFS, sprFolgeGesperrt, beginnJgGesperrt, aufgabenfeld);
+    Zeiger = i;
 }
 
 int TAbiturGrid::ZeileSuchen(const QString& fachKrz)

@@ -45,6 +45,10 @@ public:
     // Appends a row; a row that is no language has both language cells locked.
     void ZeileHinzufuegen(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt, bool beginnJgGesperrt,
                           int aufgabenfeld);
+    // Starts the row of the code afresh in its place (as ZeileHinzufuegen
+    // would build it); a code without a row is appended.
+    void ZeileErneuern(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt, bool beginnJgGesperrt,
+                       int aufgabenfeld);
     // Index of the row, -1 when none. Tries the cursor and the row after it
     // first; a full scan takes the last row with the code.
     int ZeileSuchen(const QString& fachKrz);
@@ -58,6 +62,9 @@ public:
     static int SlotNummer(const QString& semester);
     // The row colour of a task field.
     static TFarbe FeldFarbe(int aufgabenfeld);
+    // A fresh row; a row that is no language has both language cells locked.
+    static TAbiGridData NeueZeile(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt, bool beginnJgGesperrt,
+                                  int aufgabenfeld);
 
     int Zeiger = -1;
     TAbiGridDataArray Zeilen;

@@ -33,6 +33,42 @@ private:
     int ausnahmen_ = std::uncaught_exceptions();
 };
 
+// A gesture that stores every row in turn: the rows follow in the model one
+// by one, and the plan is read again once at the end.
+class ZeilenweiseNachfuehren {
+public:
+    explicit ZeilenweiseNachfuehren(TPlanZeilenEditor& zeilen) : zeilen_(zeilen)
+    {
+        zeilen_.ZeilenweiseNachfuehren = true;
+    }
+    // The normal end: the plan as stored, and the grid model from it.
+    void beenden()
+    {
+        zeilen_.ZeilenweiseNachfuehren = false;
+        zeilen_.model().ZeilenNeuLaden();
+        zeilen_.model().GridAufbauen();
+        beendet_ = true;
+    }
+    ~ZeilenweiseNachfuehren()
+    {
+        if (beendet_)
+            return;
+        zeilen_.ZeilenweiseNachfuehren = false;
+        try {
+            zeilen_.model().ZeilenNeuLaden();
+            zeilen_.model().GridAufbauen();
+        } catch (const std::exception&) {
+            // The gesture's own error is on its way and is the one reported.
+        }
+    }
+    ZeilenweiseNachfuehren(const ZeilenweiseNachfuehren&) = delete;
+    ZeilenweiseNachfuehren& operator=(const ZeilenweiseNachfuehren&) = delete;
+
+private:
+    TPlanZeilenEditor& zeilen_;
+    bool beendet_ = false;
+};
+
 bool istNavigationstaste(int t)
 {
     return t == taste::BildAuf || t == taste::BildAb || (t >= taste::Links && t <= taste::Runter);
@@ -478,6 +514,9 @@ bool TPlanEditor::BelegungLoeschen(bool abEF)
     const QString n = QStringLiteral("N");
     SchreibBlock block(model_.dm().conABP());
     {
+        // Every row is stored with all its rules; the plan is read again
+        // once, when the last row is stored (also after a failure).
+        ZeilenweiseNachfuehren nachfuehren(zeilen_);
         const AbbrechenBeiFehler schutz(zeilen_);
         const int anzahl = static_cast<int>(model_.zeilen().size());
         for (int i = 0; i < anzahl; ++i) {
@@ -500,6 +539,7 @@ bool TPlanEditor::BelegungLoeschen(bool abEF)
             zeilen_.KonfliktSetzen(kAFSlot, n);
             zeilen_.Speichern();
         }
+        nachfuehren.beenden();
     }
     if (zeile >= 0)
         zeilen_.ZeileWaehlen(zeile);

@@ -142,7 +142,7 @@ void PlanModel::GridAufbauen()
         GridZeileAufbauen(r);
 }
 
-void PlanModel::GridZeileAufbauen(const PlanRow& r)
+void PlanModel::GridZeileAufbauen(const PlanRow& r, bool ersetzen)
 {
     const bool istFS = IstJ(r.istFS);
     // Language cells: locked for a language only while the language order
@@ -162,7 +162,11 @@ void PlanModel::GridZeileAufbauen(const PlanRow& r)
     if (!alleGesperrt && istFS && IstSekIFremdsprache(dm_, r.statistikKrz) && schuldaten_.nurMitSprachenfolge())
         alleGesperrt = r.sprachenfolge.trimmed().isEmpty();
 
-    grid_.ZeileHinzufuegen(r.fachKrz, istFS, sprachzellenGesperrt, sprachzellenGesperrt, r.aufgabenfeld.value_or(0));
+    if (ersetzen)
+        grid_.ZeileErneuern(r.fachKrz, istFS, sprachzellenGesperrt, sprachzellenGesperrt, r.aufgabenfeld.value_or(0));
+    else
+        grid_.ZeileHinzufuegen(r.fachKrz, istFS, sprachzellenGesperrt, sprachzellenGesperrt,
+                               r.aufgabenfeld.value_or(0));
     const bool konfliktAF = r.konfliktAF != QLatin1String("N");
     for (int s = 1; s <= kSemesterAnzahl; ++s) {
         const bool gesperrt =

@@ -57,8 +57,9 @@ public:
     void ZeileUebernehmen(const PlanRow& gespeichert);
     // Rebuilds the whole grid model from the plan rows.
     void GridAufbauen();
-    // Builds and appends the model row of one plan row.
-    void GridZeileAufbauen(const PlanRow& zeile);
+    // Builds and appends the model row of one plan row (with ersetzen: builds
+    // it afresh in its place).
+    void GridZeileAufbauen(const PlanRow& zeile, bool ersetzen = false);
     // Adds the implicit pairs of a language that occurs twice in the plan
     // (same first letter of the statistics code). Throws DbError.
     void AutoKombisErgaenzen();

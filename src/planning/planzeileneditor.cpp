@@ -88,6 +88,8 @@ bool TPlanZeilenEditor::ZeileWaehlen(int index)
     if (bearbeiten_ && aktuelleId_ != zeilen[index].id)
         Speichern();
     aktuelleId_ = model_.zeilen()[index].id;
+    if (ZeilenweiseNachfuehren)
+        model_.GridZeileAufbauen(model_.zeilen()[index], true);
     // Row-change rule: the model's read-only flags of the row's fields.
     if (const auto sperren = model_.FeldSperren(model_.zeilen()[index].fachKrz)) {
         for (int s = 1; s <= kSemesterAnzahl; ++s)
@@ -422,6 +424,12 @@ void TPlanZeilenEditor::NachDemSpeichern()
         return;
     // The model follows the stored row; the file need not be read again.
     model_.ZeileUebernehmen(puffer_);
+    if (ZeilenweiseNachfuehren) {
+        // A gesture over many rows rebuilds each row's grid entry when it
+        // is selected and the whole grid once at its end.
+        AutomatischeDatenSetzen();
+        return;
+    }
     model_.GridAufbauen();
     AutomatischeDatenSetzen();
 }

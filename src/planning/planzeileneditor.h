@@ -104,6 +104,12 @@ public:
     // ---- Re-entrance guards ---------------------------------------------
     QString AenderungsMarke;
     bool Massenaenderung = false;
+    // Set while a gesture stores every row in turn (clearing): a stored row
+    // replaces its copy in the model instead of the whole plan being read
+    // again, and a row's grid-model row is built afresh when the row is
+    // selected - the same locks a rebuild after every row would give. The
+    // gesture reads the plan once at its end.
+    bool ZeilenweiseNachfuehren = false;
 
     // ---- Automatic dates --------------------------------------------------
     // The flags of the two "auto" boxes (off unless the window switches them).

@@ -12,6 +12,9 @@ namespace {
 // engine's own text behind a German lead-in.
 QString germanText(int code, const QString& engineText)
 {
+    if (code == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("Die Datei wurde während der Arbeit verschoben, ersetzt oder gelöscht; die Änderung "
+                              "wurde nicht gespeichert.");
     switch (code & 0xff) {
     case SQLITE_NOTADB:
         return QStringLiteral("Die Datei ist keine Beratungsdatei, sie ist beschädigt oder das Kennwort passt nicht.");
@@ -194,6 +197,8 @@ void Database::open(const QString& path, const QString& key, Share share, bool c
         sqlite3_close(db);
         throw DbError(rc, text);
     }
+    // Extended codes tell a file moved away meanwhile from a read-only one.
+    sqlite3_extended_result_codes(db, 1);
     db_ = db;
     path_ = path;
     key_ = key;
@@ -231,9 +236,14 @@ void Database::setShare(Share share)
             exec(QStringLiteral("COMMIT"));
         } catch (const DbError&) {
             // Back to normal; the next read lets go of what the attempt held.
+            // The lock's own error is the one reported.
             exec(QStringLiteral("PRAGMA locking_mode=NORMAL"));
+            try {
+                scalar(QStringLiteral("select count(*) from sqlite_master"));
+            } catch (const DbError&) {
+                // The other program holds the file: the attempt holds nothing.
+            }
             sqlite3_busy_timeout(db_, 2000);
-            scalar(QStringLiteral("select count(*) from sqlite_master"));
             throw;
         }
     } else {
@@ -348,6 +358,14 @@ QStringList Database::tableColumns(const QString& table)
     for (int i = 0; i < rs.size(); ++i)
         names << rs.text(i, QStringLiteral("name"));
     return names;
+}
+
+bool Database::hasMoved() const
+{
+    int moved = 0;
+    if (!db_ || sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK)
+        return false;
+    return moved != 0;
 }
 
 bool Database::inTransaction() const

@@ -102,6 +102,9 @@ public:
     bool tableExists(const QString& table);
     // A transaction is open on the connection.
     bool inTransaction() const;
+    // The file under the connection's path is no longer the one opened
+    // (renamed, replaced or removed meanwhile).
+    bool hasMoved() const;
     QStringList tableColumns(const QString& table);
 
     sqlite3* handle() const { return db_; }

@@ -182,6 +182,7 @@ bool TDM::UpgradeSchema()
 
     Transaction tx(conABP_);
     EnsureNewLanguageGroups();
+    EnsureIndexes();
     conABP_.exec(QStringLiteral("delete from ABP_SchuelerFaecher where not exists (select S.ID from ABP_Schueler S "
                                 "where S.ID=ABP_SchuelerFaecher.Schueler_ID)"));
     conABP_.exec(QStringLiteral("delete from ABP_SchuelerSprachenfolge where not exists (select S.ID from "
@@ -216,6 +217,15 @@ void TDM::NullBlankCourseTypes()
 void TDM::NullZeroAbitur()
 {
     conABP_.exec(QStringLiteral("update ABP_SchuelerFaecher set AbiturFach=Null where AbiturFach=0"));
+}
+
+void TDM::EnsureIndexes()
+{
+    for (const char* table : {"ABP_SchuelerFaecher", "ABP_SchuelerSprachenfolge", "ABP_SchuelerFehlermeldungen"}) {
+        const QString t = QString::fromLatin1(table);
+        if (conABP_.tableExists(t))
+            conABP_.exec(QStringLiteral("create index if not exists %1_Schueler on %1 (Schueler_ID)").arg(t));
+    }
 }
 
 void TDM::SetLanguageStartYears(const QString& schulformKrz)

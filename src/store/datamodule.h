@@ -45,6 +45,10 @@ public:
     void EnsureNewLanguageGroups();
     void NullBlankCourseTypes();
     void NullZeroAbitur();
+    // The indexes a file needs to be fast: the plan rows, the messages and
+    // the language history by student. Files as they are delivered have
+    // none; a missing one is added (an existing one costs nothing).
+    void EnsureIndexes();
     void SetLanguageStartYears(const QString& schulformKrz);
     // Adds the missing plan rows of a student and moves the delivered
     // language history into the plan. Returns the number of rows added.

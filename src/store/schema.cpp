@@ -36,13 +36,10 @@ QStringList BaseSchemaStatements()
                        "Konflikt_E2 varchar(1), Konflikt_Q1 varchar(1), Konflikt_Q2 varchar(1), Konflikt_Q3 varchar(1), "
                        "Konflikt_Q4 varchar(1), Konflikt_AF varchar(1), Aufgabenfeld integer, Fachgruppe varchar(5), "
                        "Sortierung integer, Bemerkungen varchar(50))"),
-        QStringLiteral("create index ABP_SchuelerFaecher_Schueler on ABP_SchuelerFaecher (Schueler_ID)"),
         QStringLiteral("create table ABP_SchuelerSprachenfolge (Schueler_ID integer, FachKrz varchar(20), "
                        "StatistikKrz varchar(2), Reihenfolge varchar(1), JahrgangVon integer, AbschnittVon integer)"),
-        QStringLiteral("create index ABP_SchuelerSprachenfolge_Schueler on ABP_SchuelerSprachenfolge (Schueler_ID)"),
         QStringLiteral("create table ABP_SchuelerFehlermeldungen (Schueler_ID integer, Fehlercode varchar(20), "
                        "Fehlertext text)"),
-        QStringLiteral("create index ABP_SchuelerFehlermeldungen_Schueler on ABP_SchuelerFehlermeldungen (Schueler_ID)"),
         QStringLiteral("create table ABP_Schuldaten (Schulnr varchar(6), SchulformKrz varchar(3), "
                        "SchulformBez varchar(50), Bezeichnung1 varchar(50), Bezeichnung2 varchar(50), "
                        "Bezeichnung3 varchar(50), PruefOrdnung varchar(20), Kennwort varchar(20), "

@@ -5,6 +5,8 @@
 #include "store/compaction.h"
 #include "store/datamodule.h"
 #include "store/datasetrules.h"
+#include "store/fileops.h"
+#include "store/leftovers.h"
 #include "store/namensortierung.h"
 #include "store/queries.h"
 #include "store/schema.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace mivo {
 
@@ -50,7 +53,16 @@ bool OpenCounselingFile(TDM& dm, const QString& path, OpenedFile& opened)
 {
     opened = OpenedFile{};
     opened.path = path;
-    TryUnzipCounselingFile(path);
+    // An interrupted run of an earlier edition may have left the file only
+    // under another name.
+    if (const std::optional<QString> recovered = RecoverMissingFile(path))
+        dm.dialogs().information(*recovered);
+    const UnpackResult unpacked = UnpackCounselingFile(path);
+    if (unpacked.status == UnpackResult::Status::Refused || unpacked.status == UnpackResult::Status::Failed) {
+        dm.Disconnect();
+        dm.dialogs().error(QStringLiteral("Fehler beim Öffnen der Datei \"%1\": %2").arg(path, unpacked.message));
+        return false;
+    }
 
     bool ok = false;
     try {
@@ -60,6 +72,7 @@ bool OpenCounselingFile(TDM& dm, const QString& path, OpenedFile& opened)
         ok = dm.UpgradeSchema();
         if (ok) {
             Transaction tx(dm.conABP());
+            dm.EnsureIndexes();
             dm.NullZeroAbitur();
             tx.commit();
         }
@@ -122,36 +135,72 @@ QString StudentFileName(const StudentChoice& student)
     return name + QStringLiteral(".mvd");
 }
 
+namespace {
+
+// The reduction, on the copy: the marker with the mode in force, and every
+// row that is not the chosen student's removed - a row without a student
+// (NULL) as well.
+void reduceToStudent(Database& copy, int schuelerId, int modus)
+{
+    copy.execute(QStringLiteral("update ABP_Schuldaten set Schulnr=?"), {QStringLiteral("Mivo") + QString::number(modus)});
+    for (const char* table : {"ABP_SchuelerFaecher", "ABP_SchuelerSprachenfolge", "ABP_SchuelerFehlermeldungen"})
+        copy.execute(QStringLiteral("delete from %1 where Schueler_ID is not ?").arg(QLatin1String(table)), {schuelerId});
+    copy.execute(QStringLiteral("delete from ABP_Schueler where ID is not ?"), {schuelerId});
+}
+
+QString onlyStudentLeft(Database& copy, int schuelerId)
+{
+    const ResultSet rs = copy.query(QStringLiteral("select ID from ABP_Schueler"));
+    if (rs.size() != 1 || rs.integer(0, QStringLiteral("ID")) != schuelerId)
+        return QStringLiteral("Die verkleinerte Datei enthält nicht genau den gewählten Schüler.");
+    return {};
+}
+
+} // namespace
+
 QString MakeStudentFile(TDM& dm, const StudentChoice& student, bool rename, int modus)
 {
     Database& db = dm.conABP();
     const QString current = db.path();
-    const QString id = QString::number(student.id);
-    {
-        Transaction tx(db);
-        db.exec(QStringLiteral("update ABP_Schuldaten set Schulnr=%1").arg(QuotedStr(QStringLiteral("Mivo") + QString::number(modus))));
-        db.exec(QStringLiteral("delete from ABP_SchuelerFaecher where Schueler_ID<>%1").arg(id));
-        db.exec(QStringLiteral("delete from ABP_SchuelerSprachenfolge where Schueler_ID<>%1").arg(id));
-        db.exec(QStringLiteral("delete from ABP_SchuelerFehlermeldungen where Schueler_ID<>%1").arg(id));
-        db.exec(QStringLiteral("delete from ABP_Schueler where ID<>%1").arg(id));
-        tx.commit();
-    }
-    dm.Disconnect();
-    CompactDatabase(current, DatabasePassword(), dm.dialogs());
-
     const QDir folder = QFileInfo(current).absoluteDir();
-    QString target = folder.filePath(StudentFileName(student));
-    if (!rename)
+    QString work;
+    try {
+        // Exclusive from before the reduction until the reduced file is in
+        // place: a second program reducing the same file meanwhile fails
+        // here, and nothing is deleted twice.
+        db.setShare(Database::Share::Exclusive);
+        if (db.hasMoved() || !QFileInfo::exists(current))
+            throw FileError(ENOENT, QStringLiteral("Die Datei wurde inzwischen verschoben, ersetzt oder gelöscht."));
+        RemoveStaleWorkFiles(current);
+        work = WriteCompactedCopy(
+            db, [&](Database& copy) { reduceToStudent(copy, student.id, modus); },
+            [&](Database& copy) { return onlyStudentLeft(copy, student.id); });
+
+        QString target = folder.filePath(StudentFileName(student));
+        if (!rename || QFileInfo(target).absoluteFilePath() == QFileInfo(current).absoluteFilePath()) {
+            // The reduced file keeps the current name.
+            fileops::Replace(work, current);
+            work.clear();
+        } else {
+            // Another file of that name may be another student's: never
+            // replace it. The class file goes only once the student's own
+            // file is in place.
+            const QString base = QFileInfo(target).completeBaseName();
+            for (int n = 2; !fileops::RenameNoReplace(work, target); ++n)
+                target = folder.filePath(QStringLiteral("%1 (%2).mvd").arg(base, QString::number(n)));
+            work.clear();
+            fileops::Remove(current);
+            fileops::SyncFolderOf(current);
+        }
+        dm.Disconnect();
         return target;
-    if (QFileInfo(target).absoluteFilePath() == QFileInfo(current).absoluteFilePath())
-        return current;
-    // Another file of that name may be another student's: never replace it.
-    const QString base = QFileInfo(target).completeBaseName();
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = folder.filePath(QStringLiteral("%1 (%2).mvd").arg(base, QString::number(n)));
-    if (!QFile::rename(current, target))
-        return current; // the reduced file stays under its old name
-    return target;
+    } catch (const std::exception& e) {
+        fileops::Discard(work);
+        dm.Disconnect();
+        dm.dialogs().error(QStringLiteral("Die Datei \"%1\" konnte nicht auf einen Schüler verkleinert werden: %2")
+                               .arg(current, QString::fromUtf8(e.what())));
+        return {};
+    }
 }
 
 bool ChooseOwnStudent(TDM& dm, OpenedFile& opened)

@@ -38,7 +38,10 @@ QString StudentFileName(const StudentChoice& student);
 
 // Reduces the open file to the student, closes and compacts it, and moves
 // it to the student's own name in the same folder (never onto another
-// existing file). Returns the path of the reduced file.
+// existing file). The file stays locked against other programs from before
+// the reduction until the reduced file is in place. Returns the path of the
+// reduced file; empty when it failed (the German message has been shown,
+// and the file is as it was).
 QString MakeStudentFile(TDM& dm, const StudentChoice& student, bool rename, int modus);
 
 // The student picks their name; the file is reduced and reopened. False =

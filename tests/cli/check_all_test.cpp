@@ -40,5 +40,14 @@ TEST(CliCheckAll, EveryStudentOnceInNameOrderWithoutReducingTheFile)
     EXPECT_TRUE(bad.err.contains(QStringLiteral("E2"))) << bad.err.toStdString();
 }
 
+TEST(CliCheckAll, AFileWithoutStudentsIsAnErrorNotAnEmptySuccess)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(folder, QStringLiteral("leer.mvd"), MiniSchoolSql());
+    const CliResult r = RunCli({QStringLiteral("check"), path, QStringLiteral("--all-students"), QStringLiteral("--json")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("keine Schülerdaten"))) << r.err.toStdString();
+}
+
 } // namespace
 } // namespace mivo::test

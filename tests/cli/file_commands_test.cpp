@@ -1,6 +1,7 @@
 // mivo-cli on files as they are: new, sql, pack, unpack, and choose.
 #include "support/fixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,13 +10,6 @@
 
 namespace mivo::test {
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 QString runTool(const QString& program, const QStringList& args)
 {
@@ -84,10 +78,10 @@ TEST(CliPack, ArchiveOpensWithThePasswordAndUnpacksInPlace)
     TempFolder folder;
     const QString path = MakeDeliveredFile(folder, QStringLiteral("Muster_Max_EF.mvd"),
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-    const QByteArray plain = readAll(path);
+    const QByteArray plain = ReadBytes(path);
     const CliResult packed = RunCli({QStringLiteral("pack"), path});
     ASSERT_EQ(packed.exitCode, 0) << packed.err.toStdString();
-    EXPECT_NE(readAll(path), plain);
+    EXPECT_NE(ReadBytes(path), plain);
 
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-P"), QStringLiteral("xNeq#Dv"), QStringLiteral("-p"), path,
@@ -97,10 +91,10 @@ TEST(CliPack, ArchiveOpensWithThePasswordAndUnpacksInPlace)
 
     const CliResult unpacked = RunCli({QStringLiteral("unpack"), path});
     ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err.toStdString();
-    EXPECT_EQ(readAll(path), plain);
+    EXPECT_EQ(ReadBytes(path), plain);
     const CliResult notAnArchive = RunCli({QStringLiteral("unpack"), path});
     EXPECT_EQ(notAnArchive.exitCode, 1);
-    EXPECT_EQ(readAll(path), plain);
+    EXPECT_EQ(ReadBytes(path), plain);
 }
 
 TEST(CliChoose, ReducesToTheStudentAndPrintsTheNewPath)
@@ -123,6 +117,54 @@ TEST(CliChoose, ReducesToTheStudentAndPrintsTheNewPath)
     EXPECT_EQ(ReadScalar(newPath, QStringLiteral("select group_concat(Name) from ABP_Schueler")).toString(),
               QStringLiteral("D'Angelo"));
     EXPECT_EQ(ReadScalar(newPath, QStringLiteral("select Schulnr from ABP_Schuldaten")).toString(), QStringLiteral("Mivo0"));
+}
+
+// Two programs reduce the same class file at the same moment: each one that
+// reports success names an existing file holding exactly its student, and
+// no student is lost unless another one's reduction succeeded.
+TEST(CliChoose, TwoReductionsOfOneFileAtOnce)
+{
+    for (int round = 0; round < 3; ++round) {
+        TempFolder folder;
+        const QString path = MakeDeliveredFile(folder, QStringLiteral("K.mvd"),
+                                               MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
+                                                                              QStringLiteral("Abel,Anna,EF")}));
+        QProcess a, b;
+        a.start(QStringLiteral(MIVO_CLI_PATH), {QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("1")});
+        b.start(QStringLiteral(MIVO_CLI_PATH), {QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("2")});
+        ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
+        int succeeded = 0;
+        for (auto [p, name] : {std::pair<QProcess*, const char*>{&a, "Muster"}, {&b, "Abel"}}) {
+            const QString out = QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+            if (p->exitCode() != 0)
+                continue;
+            ++succeeded;
+            ASSERT_TRUE(QFileInfo::exists(out)) << out.toStdString();
+            EXPECT_EQ(ReadScalar(out, QStringLiteral("select group_concat(Name) from ABP_Schueler")).toString(),
+                      QString::fromLatin1(name));
+        }
+        if (succeeded == 0) {
+            EXPECT_EQ(ReadScalar(path, QStringLiteral("select count(*) from ABP_Schueler")).toInt(), 2);
+        }
+        EXPECT_EQ(QDir(folder.root()).entryList({QStringLiteral("*.sav"), QStringLiteral("*.mivo-*"),
+                                                 QStringLiteral("TMP.mdb")},
+                                                QDir::Files),
+                  QStringList());
+    }
+}
+
+TEST(CliUnpack, AnArchiveBeyondTheLimitsNamesItsReason)
+{
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("K.mvd"));
+    std::vector<std::pair<QString, QByteArray>> entries{{QStringLiteral("K.mvd"), QByteArray("x")}};
+    for (int i = 0; i < 20; ++i)
+        entries.push_back({QStringLiteral("extra%1.txt").arg(i), QByteArray("x")});
+    MakeZip(path, entries, QStringLiteral("xNeq#Dv"));
+    const CliResult r = RunCli({QStringLiteral("unpack"), path});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Einträge"))) << r.err.toStdString();
+    EXPECT_EQ(QDir(folder.root()).entryList(QDir::Files), QStringList{QStringLiteral("K.mvd")});
 }
 
 TEST(Cli, UnknownCommandShowsTheUsage)

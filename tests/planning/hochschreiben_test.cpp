@@ -2,6 +2,7 @@
 // the two clearing buttons.
 #include "editorfixture.h"
 #include "planning/hochschreiben.h"
+#include "planning/planrow.h"
 
 #include <functional>
 
@@ -153,6 +154,11 @@ TEST(Belegung, ClearingFromEF1)
               0);
     EXPECT_EQ(f.pruefung.phase, QStringLiteral("E1"));
     EXPECT_EQ(f.pruefung.laeufe, 1);
+    // The plan is read once at the end: the model holds the stored plan.
+    const std::vector<PlanRow> stored = LoadPlanRows(f.dm, f.model.schuelerId());
+    ASSERT_EQ(stored.size(), f.model.zeilen().size());
+    for (size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(stored[i].kursart, f.model.zeilen()[i].kursart) << stored[i].fachKrz.toStdString();
 }
 
 TEST(Belegung, ClearingFromQ11LeavesTheIntroductoryPhase)

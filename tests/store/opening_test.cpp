@@ -12,31 +12,9 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace mivo::test {
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-struct Opening {
-    ScriptedDialogs dialogs;
-    TDM dm{dialogs};
-    OpenedFile file;
-    bool open(const QString& path) { return OpenCounselingFile(dm, path, file); }
-};
 
 QString openingError(const QString& path, const QString& reason)
 {
@@ -47,7 +25,7 @@ TEST(Opening, DamagedOrForeignFilesAreRefusedAndKept)
 {
     TempFolder folder;
     const QString good = MakeDeliveredFile(folder, QStringLiteral("good.mvd"), MiniSchoolSql());
-    const QByteArray goodBytes = readAll(good);
+    const QByteArray goodBytes = ReadBytes(good);
 
     // Another SQLCipher database with a key of its own.
     const QString otherKey = folder.path(QStringLiteral("otherkey.mvd"));
@@ -69,16 +47,16 @@ TEST(Opening, DamagedOrForeignFilesAreRefusedAndKept)
     for (const Case& c : cases) {
         const QString path = folder.path(QString::fromLatin1(c.name));
         if (!c.bytes.isEmpty() || QString::fromLatin1(c.name) == QLatin1String("empty.mvd"))
-            writeAll(path, c.bytes);
-        const QByteArray before = readAll(path);
+            WriteBytes(path, c.bytes);
+        const QByteArray before = ReadBytes(path);
         Opening o;
         EXPECT_FALSE(o.open(path)) << c.name;
         const auto errors = o.dialogs.texts(QStringLiteral("error"));
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_TRUE(errors[0].startsWith(openingError(path, QString()))) << errors[0].toStdString();
-        EXPECT_EQ(readAll(path), before) << c.name << ": the file must stay as it was";
+        EXPECT_EQ(ReadBytes(path), before) << c.name << ": the file must stay as it was";
     }
-    EXPECT_EQ(readAll(good), goodBytes);
+    EXPECT_EQ(ReadBytes(good), goodBytes);
 }
 
 TEST(Opening, MissingFileIsReported)
@@ -159,33 +137,14 @@ TEST(Opening, StudentsAreListedInGermanOrder)
     EXPECT_EQ(o.dm.SprachenfolgeModus, 1);
 }
 
-// A ZIP archive with the given entries (name → content), encrypted with
-// the given password (none when empty).
-void makeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries, const QString& password)
-{
-    int err = 0;
-    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(za, nullptr);
-    std::vector<QByteArray> keep;
-    for (const auto& [name, data] : entries) {
-        keep.push_back(data);
-        zip_source_t* src = zip_source_buffer(za, keep.back().constData(), keep.back().size(), 0);
-        const zip_int64_t idx = zip_file_add(za, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(idx, 0);
-        if (!password.isEmpty())
-            zip_file_set_encryption(za, idx, ZIP_EM_TRAD_PKWARE, password.toUtf8().constData());
-    }
-    ASSERT_EQ(zip_close(za), 0);
-}
-
 TEST(Archive, PackedFileOpensLikeThePlainFileAndTheArchiveIsGone)
 {
     TempFolder folder;
     const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-    const QByteArray plain = readAll(path);
+    const QByteArray plain = ReadBytes(path);
     ASSERT_EQ(PackCounselingFile(path), QString());
-    EXPECT_TRUE(readAll(path).startsWith("PK"));
+    EXPECT_TRUE(ReadBytes(path).startsWith("PK"));
     EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("klasse.zip"))));
 
     Opening o;
@@ -203,8 +162,8 @@ TEST(Archive, WrongPasswordOrUnsafeEntriesLeaveTheFileAsItIs)
     QDir(folder.root()).mkdir(QStringLiteral("inner"));
     const QString innerRoot = folder.path(QStringLiteral("inner"));
     const QString db = MakeDeliveredFile(folder, QStringLiteral("source.mvd"), MiniSchoolSql());
-    const QByteArray dbBytes = readAll(db);
-    writeAll(innerRoot + QStringLiteral("/andere.mvd"), "die Datei eines anderen Schülers");
+    const QByteArray dbBytes = ReadBytes(db);
+    WriteBytes(innerRoot + QStringLiteral("/andere.mvd"), "die Datei eines anderen Schülers");
 
     struct Case {
         const char* entry;
@@ -218,16 +177,16 @@ TEST(Archive, WrongPasswordOrUnsafeEntriesLeaveTheFileAsItIs)
     };
     for (const Case& c : cases) {
         const QString path = innerRoot + QStringLiteral("/klasse.mvd");
-        makeZip(path, {{QString::fromLatin1(c.entry), dbBytes}}, QString::fromLatin1(c.password));
-        const QByteArray archive = readAll(path);
+        MakeZip(path, {{QString::fromLatin1(c.entry), dbBytes}}, QString::fromLatin1(c.password));
+        const QByteArray archive = ReadBytes(path);
         EXPECT_FALSE(TryUnzipCounselingFile(path)) << c.entry;
-        EXPECT_EQ(readAll(path), archive) << c.entry;
+        EXPECT_EQ(ReadBytes(path), archive) << c.entry;
         EXPECT_EQ(QDir(innerRoot).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{QStringLiteral("andere.mvd"), QStringLiteral("klasse.mvd")}))
             << c.entry;
         EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("klasse.mvd")))) << c.entry;
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/klasse.mvd")) && c.entry[0] == '/') << c.entry;
-        EXPECT_EQ(readAll(innerRoot + QStringLiteral("/andere.mvd")), QByteArray("die Datei eines anderen Schülers"));
+        EXPECT_EQ(ReadBytes(innerRoot + QStringLiteral("/andere.mvd")), QByteArray("die Datei eines anderen Schülers"));
         // Opened anyway, the archive is refused with the opening message.
         Opening o;
         EXPECT_FALSE(o.open(path)) << c.entry;
@@ -324,45 +283,32 @@ TEST(Choosing, UnsafeNamesStayInsideTheFolderAndNeverReplaceAnotherFile)
     const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
                                                                           QStringLiteral("Abel,Anna,EF")}));
-    writeAll(folder.path(QStringLiteral("Muster_Max_EF.mvd")), "schon da");
+    WriteBytes(folder.path(QStringLiteral("Muster_Max_EF.mvd")), "schon da");
     Opening o;
     ASSERT_TRUE(o.open(path));
     o.dialogs.chosenRows = {1};
     o.dialogs.questionAnswers = {UserDialogs::Answer::Yes};
     ASSERT_TRUE(ChooseOwnStudent(o.dm, o.file));
-    EXPECT_EQ(readAll(folder.path(QStringLiteral("Muster_Max_EF.mvd"))), QByteArray("schon da"));
+    EXPECT_EQ(ReadBytes(folder.path(QStringLiteral("Muster_Max_EF.mvd"))), QByteArray("schon da"));
     EXPECT_EQ(QFileInfo(o.file.path).fileName(), QStringLiteral("Muster_Max_EF (2).mvd"));
     EXPECT_EQ(o.dm.conABP().scalar(QStringLiteral("select Name from ABP_Schueler")).toString(), QStringLiteral("Muster"));
 }
 
-TEST(Compaction, ReplacesAStaleWorkFileAndKeepsTheData)
+TEST(Compaction, KeepsTheDataAndLeavesAnotherRunsWorkFileAlone)
 {
     TempFolder folder;
     const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
                                            MiniSchoolSql() + StudentsSql({QStringLiteral("D'Angelo,Luca,EF")}));
-    writeAll(folder.path(QStringLiteral("TMP.mdb")), "Rest eines abgebrochenen Laufs");
+    // An earlier edition's work file, shared by every file of the folder:
+    // it may belong to another file and is not this compaction's business.
+    WriteBytes(folder.path(QStringLiteral("TMP.mdb")), "Rest eines abgebrochenen Laufs");
     ScriptedDialogs dialogs;
     ASSERT_TRUE(CompactDatabase(path, DatabasePassword(), dialogs));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("TMP.mdb"))));
-    EXPECT_FALSE(QFileInfo::exists(folder.path(QStringLiteral("a.sav"))));
+    EXPECT_EQ(ReadBytes(folder.path(QStringLiteral("TMP.mdb"))), QByteArray("Rest eines abgebrochenen Laufs"));
+    EXPECT_EQ(QDir(folder.root()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("TMP.mdb"), QStringLiteral("a.mvd")}));
     EXPECT_EQ(ReadScalar(path, QStringLiteral("select Name from ABP_Schueler")).toString(), QStringLiteral("D'Angelo"));
-}
-
-TEST(Compaction, FailureKeepsTheFileAndItsBackup)
-{
-    TempFolder folder;
-    ScriptedDialogs dialogs;
-    EXPECT_FALSE(CompactDatabase(folder.path(QStringLiteral("fehlt.mvd")), DatabasePassword(), dialogs));
-    EXPECT_TRUE(dialogs.shown.empty());
-
-    const QString path = folder.path(QStringLiteral("kaputt.mvd"));
-    writeAll(path, QByteArray(4096, 'x'));
-    EXPECT_FALSE(CompactDatabase(path, DatabasePassword(), dialogs));
-    ASSERT_EQ(dialogs.texts(QStringLiteral("error")).size(), 1u);
-    EXPECT_TRUE(dialogs.texts(QStringLiteral("error"))[0].startsWith(QStringLiteral("Fehler beim Komprimieren: ")));
-    EXPECT_EQ(readAll(path), QByteArray(4096, 'x'));
-    EXPECT_EQ(readAll(folder.path(QStringLiteral("kaputt.sav"))), QByteArray(4096, 'x'));
 }
 
 TEST(Loading, RegulationRepairByForm)

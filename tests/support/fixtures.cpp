@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <gtest/gtest.h>
+#include <zip.h>
+
 namespace mivo::test {
 
 bool ScriptedDialogs::confirm(const QString& text)
@@ -104,6 +107,38 @@ QString MakeDeliveredFile(const TempFolder& folder, const QString& name, const Q
     const QString path = folder.path(name);
     CreateDeliveredFile(path, sql);
     return path;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(data), data.size());
+}
+
+void MakeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries,
+             const QString& password)
+{
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, data] : entries) {
+        // The archive copies the data when it is closed.
+        zip_source_t* src = zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0);
+        const zip_int64_t idx = zip_file_add(za, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(idx, 0);
+        if (!password.isEmpty())
+            zip_file_set_encryption(za, zip_uint64_t(idx), ZIP_EM_TRAD_PKWARE, password.toUtf8().constData());
+    }
+    ASSERT_EQ(zip_close(za), 0);
 }
 
 QVariant ReadScalar(const QString& path, const QString& sql)

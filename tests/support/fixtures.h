@@ -3,6 +3,8 @@
 #pragma once
 
 #include "store/database.h"
+#include "store/datamodule.h"
+#include "store/studentfile.h"
 #include "store/userdialogs.h"
 
 #include <QString>
@@ -11,6 +13,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mivo::test {
@@ -39,6 +42,18 @@ public:
     std::deque<std::optional<int>> chosenRows;
 };
 
+// The whole content of a file (empty when it cannot be read), and writing it.
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& data);
+
+// A counseling file opened as the window opens it, with scripted dialogs.
+struct Opening {
+    ScriptedDialogs dialogs;
+    TDM dm{dialogs};
+    OpenedFile file;
+    bool open(const QString& path) { return OpenCounselingFile(dm, path, file); }
+};
+
 // A folder that lives as long as the test.
 class TempFolder {
 public:
@@ -59,6 +74,11 @@ QString StudentsSql(const QStringList& students);
 
 // Builds a delivered file (no ABP_Version) from SQL and returns its path.
 QString MakeDeliveredFile(const TempFolder& folder, const QString& name, const QString& sql);
+
+// A ZIP archive with the given entries (name, content), encrypted with the
+// given password (none when empty).
+void MakeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries,
+             const QString& password);
 
 // Reads one value with a fresh connection.
 QVariant ReadScalar(const QString& path, const QString& sql);
