@@ -10,8 +10,7 @@
 #include "app/panellayout.h"
 #include "app/plangridview.h"
 #include "app/splashwindow.h"
-#include "checking/messenger.h"
-#include "checking/pruefungslauf.h"
+#include "planning/schuelersitzung.h"
 #include "store/datamodule.h"
 
 #include <QCheckBox>
@@ -76,7 +75,8 @@ QVBoxLayout* stapel(QWidget* w, int abstand = 0)
 } // namespace
 
 TFrm_AbiBeratung::TFrm_AbiBeratung(TDM& dm, UserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dm_(dm), dialogs_(dialogs), messenger_(std::make_unique<TMivoMessenger>())
+    : QMainWindow(parent), dm_(dm), dialogs_(dialogs),
+      sitzung_(std::make_unique<TSchuelerSitzung>(dm)), opened_(sitzung_->datei())
 {
     setObjectName(QStringLiteral("Frm_AbiBeratung"));
     setWindowTitle(QStringLiteral("Mivoplaner (Mivo)"));

@@ -34,6 +34,7 @@ class TFehlerListe;
 class TFrm_Intro;
 class TMivoMessenger;
 class TPruefungslauf;
+class TSchuelerSitzung;
 class PlanModel;
 struct TPruefErgebnis;
 
@@ -78,13 +79,14 @@ public:
     // The model of the plan grid (not owned).
     void setPlanModel(QAbstractItemModel* model);
     QAbstractItemModel* planModel() const { return planModel_; }
-    // Loads the plan of a student into the grid model while the student is
-    // loaded, after the plan rows are complete and before the first check
-    // run; it sets TDM::DefaultPruefPhase.
-    void setPlanLader(std::function<void(int schuelerId)> lader) { planLader_ = std::move(lader); }
-    // The plan model whose rows the check run reads (nullptr: the run reads
-    // the student's rows from the file).
-    void setPlanQuelle(const PlanModel* plan) { planQuelle_ = plan; }
+    // Called while the student is loaded, after the plan model holds the
+    // plan and before the default phase is chosen and the first check runs
+    // (the plan editing fills its grid model here).
+    void setPlanLader(std::function<void(int schuelerId)> lader);
+    // The plan model the student's plan is loaded into and whose rows the
+    // check run reads (nullptr: the run reads the student's rows from the
+    // file and the default phase stays as the data module holds it).
+    void setPlanQuelle(PlanModel* plan);
 
     // ---- Check run
     // The value of the phase selector: "E1", "E2" or "G".
@@ -93,7 +95,7 @@ public:
     // before their check run). False when the selector has no such entry.
     bool setPruefPhase(const QString& phase);
     // The checking service, created by the first check run.
-    TPruefungslauf* Pruefungslauf() const { return lauf_.get(); }
+    TPruefungslauf* Pruefungslauf() const;
     // The result of the last check run; nullptr before the first.
     const TPruefErgebnis* LetztesErgebnis() const { return ergebnis_.get(); }
     // Shows a check run's result: heading, lists, counts and the message
@@ -161,7 +163,6 @@ private:
     void DateiAnzeigen();
     void FillBilingualList(const QString& bilingualSprachen);
     void FillRegulationLists(const QString& schulformKrz, const QString& beratungshalbjahr);
-    void LoadStudent(int schuelerId);
     void ShowStudent();
     void beenden();
     void splashFreigeben();
@@ -173,17 +174,15 @@ private:
 
     TDM& dm_;
     UserDialogs& dialogs_;
-    std::unique_ptr<TMivoMessenger> messenger_;
-    std::unique_ptr<TPruefungslauf> lauf_;
+    // The open file and the loaded student, with the check-run service.
+    std::unique_ptr<TSchuelerSitzung> sitzung_;
     std::unique_ptr<TPruefErgebnis> ergebnis_;
-    OpenedFile opened_;
+    OpenedFile& opened_;
     StudentChoice schueler_;
     QPointer<TFrm_Intro> splash_;
     QString startDatei_;
     std::function<QString(QWidget*)> dateiAuswahl_;
     std::function<bool(const QString&)> ordnerOeffner_;
-    std::function<void(int)> planLader_;
-    const PlanModel* planQuelle_ = nullptr;
     QPointer<QAbstractItemModel> planModel_;
 
     bool shown_ = false;

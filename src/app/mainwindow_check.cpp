@@ -6,7 +6,7 @@
 #include "app/closeupcombobox.h"
 #include "app/fehlerliste.h"
 #include "checking/pruefungslauf.h"
-#include "planning/planpruefung.h"
+#include "planning/schuelersitzung.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,6 +19,11 @@ QString TFrm_AbiBeratung::PruefPhase() const
     return cbxPruefPhaseS_->value();
 }
 
+TPruefungslauf* TFrm_AbiBeratung::Pruefungslauf() const
+{
+    return sitzung_->laufFallsDa();
+}
+
 bool TFrm_AbiBeratung::setPruefPhase(const QString& phase)
 {
     return cbxPruefPhaseS_->selectValue(phase);
@@ -29,11 +34,9 @@ void TFrm_AbiBeratung::PruefungStarten()
     if (currentSchuelerID_ == 0)
         return;
     grdSF_->clearSelection();
-    if (!lauf_)
-        lauf_ = std::make_unique<TPruefungslauf>(dm_, *messenger_);
     TPruefErgebnis ergebnis;
     try {
-        ergebnis = PlanPruefungDurchfuehren(*lauf_, currentSchuelerID_, PruefPhase(), planQuelle_);
+        ergebnis = sitzung_->Pruefen(PruefPhase());
     } catch (...) {
         // The message line and the focus follow also when the run fails;
         // the error then goes on to the application's handler.

@@ -7,7 +7,7 @@
 #include "app/choicelists.h"
 #include "app/closeupcombobox.h"
 #include "app/splashwindow.h"
-#include "checking/messenger.h"
+#include "planning/schuelersitzung.h"
 #include "store/database.h"
 #include "store/datamodule.h"
 #include "store/queries.h"
@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QWindow>
 
 namespace mivo {
@@ -107,7 +108,7 @@ bool TFrm_AbiBeratung::OpenCounselingFile(const QString& path)
     studentGeladen_ = false;
     edSchueler_->clear();
     ShowStudentArea(false);
-    if (!mivo::OpenCounselingFile(dm_, path, opened_))
+    if (!sitzung_->DateiOeffnen(path))
         return false;
     DateiAnzeigen();
     return true;
@@ -151,16 +152,16 @@ void TFrm_AbiBeratung::FillRegulationLists(const QString& schulformKrz, const QS
     cbxPruefPhaseS_->setEntries(phasen);
     if (const std::optional<QString> phase = PruefPhaseAusBeratungshalbjahr(schulformKrz, beratungshalbjahr))
         cbxPruefPhase_->selectValue(*phase);
-    // The messages of the school form.
-    messenger_->KatalogLaden(schulformKrz);
 }
 
-void TFrm_AbiBeratung::LoadStudent(int schuelerId)
+void TFrm_AbiBeratung::setPlanLader(std::function<void(int schuelerId)> lader)
 {
-    // Completes the plan rows and repairs the regulation.
-    PrepareStudent(dm_, schuelerId);
-    if (planLader_)
-        planLader_(schuelerId);
+    sitzung_->NachPlanLaden = std::move(lader);
+}
+
+void TFrm_AbiBeratung::setPlanQuelle(PlanModel* plan)
+{
+    sitzung_->setPlanModel(plan);
 }
 
 void TFrm_AbiBeratung::ShowStudent()
@@ -168,7 +169,8 @@ void TFrm_AbiBeratung::ShowStudent()
     const int id = schueler_.id;
     edSchueler_->setText(QStringLiteral("%1, %2 (%3)").arg(schueler_.name, schueler_.vorname, schueler_.klasse));
     currentSchuelerID_ = id;
-    LoadStudent(id);
+    // The core loads the student as mivo-cli does, up to the first check run.
+    const TPruefErgebnis erste = sitzung_->SchuelerLaden(id);
 
     Database& db = dm_.conABP();
     const ResultSet row = db.query(QStringLiteral("select * from ABP_Schueler where ID=?"), {id});
@@ -195,8 +197,14 @@ void TFrm_AbiBeratung::ShowStudent()
     ArrangePanelsNachLayout();
     Memo_->clear();
 
-    setPruefPhase(dm_.DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : dm_.DefaultPruefPhase);
-    PruefungStarten();
+    const QString phase = sitzung_->standardPhase();
+    if (setPruefPhase(phase) && PruefPhase() == phase) {
+        grdSF_->clearSelection();
+        ErgebnisAnzeigen(erste);
+    } else {
+        // A selector without the default phase checks the phase it shows.
+        PruefungStarten();
+    }
 }
 
 } // namespace mivo

@@ -43,7 +43,7 @@ TPlanBearbeitung::TPlanBearbeitung(TFrm_AbiBeratung& fenster)
     gridModel_.Auswahl = [this](int zeile, const QString& feld, const QString& code) {
         return auswahl(zeile, feld, code);
     };
-    fenster.setPlanLader([this](int schuelerId) { planLaden(schuelerId); });
+    fenster.setPlanLader([this](int) { planGeladen(); });
     fenster.setPlanQuelle(&plan_);
     fenster.setPlanModel(&gridModel_);
     grid_->setGesten(this);
@@ -90,9 +90,8 @@ auto TPlanBearbeitung::aendern(F&& f)
     return f();
 }
 
-void TPlanBearbeitung::planLaden(int schuelerId)
+void TPlanBearbeitung::planGeladen()
 {
-    plan_.PlanLaden(schuelerId);
     gridModel_.PlanGeladen();
     BreiteAnpassen();
     if (gridModel_.rowCount() > 0)

@@ -66,7 +66,7 @@ private:
     // change fails half-way.
     template <class F>
     auto aendern(F&& f);
-    void planLaden(int schuelerId);
+    void planGeladen();
     bool auswahl(int planZeile, const QString& feldname, const QString& code);
 
     TFrm_AbiBeratung& fenster_;

@@ -126,7 +126,7 @@ int printEdited(const Args& args, Session& s)
 // the session's last check.
 struct Bearbeitung {
     explicit Bearbeitung(Session& s)
-        : pruefung(*s.lauf, s.student.id, s.lastPhase.isEmpty() ? s.phase : s.lastPhase, s.plan.get()),
+        : pruefung(s.sitzung.lauf(), s.student.id, s.lastPhase.isEmpty() ? s.phase : s.lastPhase, s.plan.get()),
           editor(*s.plan, pruefung, s.dialogs)
     {
         pruefung.NachPruefung = [&s, this](const TPruefErgebnis& e) {

@@ -1,6 +1,5 @@
 #include "cli/session.h"
 
-#include "planning/planpruefung.h"
 #include "store/database.h"
 
 #include <algorithm>
@@ -13,21 +12,14 @@ int openFile(const Args& args, Session& session)
         printErr(QStringLiteral("Es wurde keine Datei angegeben."));
         return 2;
     }
-    if (!OpenCounselingFile(*session.dm, args.positional.front(), session.file))
-        return 1;
-    // The school's lists: the catalog of its form.
-    session.messenger.KatalogLaden(session.file.schulformKrz);
-    return 0;
+    return session.sitzung.DateiOeffnen(args.positional.front()) ? 0 : 1;
 }
 
 void loadStudent(Session& session, const StudentChoice& student)
 {
     session.student = student;
-    PrepareStudent(*session.dm, student.id);
-    session.plan = std::make_unique<PlanModel>(*session.dm);
-    session.plan->PlanLaden(student.id);
-    session.phase = session.dm->DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : session.dm->DefaultPruefPhase;
-    session.check(session.phase);
+    session.lastCheck = session.sitzung.SchuelerLaden(student.id);
+    session.lastPhase = session.phase = session.sitzung.standardPhase();
 }
 
 int openStudent(const Args& args, Session& session, bool prepare)
@@ -63,9 +55,7 @@ int openStudent(const Args& args, Session& session, bool prepare)
 
 TPruefErgebnis Session::check(const QString& phase)
 {
-    if (!lauf)
-        lauf = std::make_unique<TPruefungslauf>(*dm, messenger);
-    lastCheck = PlanPruefungDurchfuehren(*lauf, student.id, phase, plan.get());
+    lastCheck = sitzung.Pruefen(phase);
     lastPhase = phase;
     return *lastCheck;
 }

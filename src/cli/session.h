@@ -3,9 +3,9 @@
 #pragma once
 
 #include "cli/cli.h"
-#include "checking/messenger.h"
 #include "checking/pruefungslauf.h"
 #include "planning/planmodel.h"
+#include "planning/schuelersitzung.h"
 #include "store/datamodule.h"
 #include "store/studentfile.h"
 
@@ -17,11 +17,11 @@ namespace mivo::cli {
 struct Session {
     CliDialogs dialogs;
     std::unique_ptr<TDM> dm = std::make_unique<TDM>(dialogs);
-    OpenedFile file;
+    std::unique_ptr<PlanModel> plan = std::make_unique<PlanModel>(*dm);
+    // Opening the file and loading a student, as the window does.
+    TSchuelerSitzung sitzung{*dm, plan.get()};
+    const OpenedFile& file = sitzung.datei();
     StudentChoice student;
-    TMivoMessenger messenger;
-    std::unique_ptr<TPruefungslauf> lauf;
-    std::unique_ptr<PlanModel> plan;
     // The phase the window would select after loading.
     QString phase = QStringLiteral("E1");
 
