@@ -57,15 +57,31 @@ PlanModel::PlanModel(TDM& dm) : dm_(dm) {}
 
 void PlanModel::PlanLaden(int schuelerId)
 {
-    schuelerId_ = schuelerId;
+    DateiDatenLaden();
+    SchuelerPlanLaden(schuelerId);
+}
+
+void PlanModel::DateiDatenLaden()
+{
     Database& db = dm_.conABP();
     schuldaten_ = LadePlanSchuldaten(db);
     katalog_.Laden(db);
-    zeilen_ = LoadPlanRows(db, schuelerId_, katalog_, dm_.mdSprJg);
+    nmRegeln_ = LadeFachPaarRegeln(db, FachPaarTyp::NichtMoeglich, katalog_);
+    profilRegeln_ = LadeFachPaarRegeln(db, FachPaarTyp::Profil, katalog_);
+    sprachenNachKrz_.clear();
+    for (const TKatalogFach& f : katalog_.Faecher())
+        if (IstJ(f.IstSprache) && !f.StatistikKrz.isEmpty())
+            sprachenNachKrz_[f.FachKrz].push_back(f.StatistikKrz);
+}
 
-    nmFachKombi_.Laden(LadeFachPaarRegeln(db, FachPaarTyp::NichtMoeglich, katalog_));
+void PlanModel::SchuelerPlanLaden(int schuelerId)
+{
+    schuelerId_ = schuelerId;
+    zeilen_ = LoadPlanRows(dm_.conABP(), schuelerId_, katalog_, dm_.mdSprJg);
+
+    nmFachKombi_.Laden(nmRegeln_);
     AutoKombisErgaenzen();
-    schulprofil_.Laden(LadeFachPaarRegeln(db, FachPaarTyp::Profil, katalog_));
+    schulprofil_.Laden(profilRegeln_);
 
     // The last row with an entry in the deciding semesters sets the phase.
     QString phase = QStringLiteral("E1");
@@ -110,27 +126,21 @@ void PlanModel::ZeilePlanEintragen(const PlanRow& zeile)
 
 void PlanModel::AutoKombisErgaenzen()
 {
-    const ResultSet test = dm_.conABP().query(QString::fromLatin1(qry::NMTest), {schuelerId_});
-    const int cKrz = test.column(QStringLiteral("FachKrz"));
-    const int cStat = test.column(QStringLiteral("StatistikKrz"));
-    const int cSprache = test.column(QStringLiteral("IstSprache"));
-    std::array<int, kSemesterAnzahl> cKursart{};
-    for (int s = 1; s <= kSemesterAnzahl; ++s)
-        cKursart[s - 1] = test.column(KursartSpalte(s));
+    // Each plan row joined with every catalog subject of its code: a
+    // language x gets a pair with every other row y whose catalog subject
+    // is a language with a statistics code of x's first letter.
     for (const PlanRow& x : zeilen_) {
         if (!IstJ(x.istFS))
             continue;
-        for (int y = 0; y < test.size(); ++y) {
-            const QString yKrz = test.text(y, cKrz);
-            const QString yStat = test.text(y, cStat);
-            if (yKrz == x.fachKrz || yStat.isEmpty())
+        for (const PlanRow& y : zeilen_) {
+            if (y.fachKrz == x.fachKrz)
                 continue;
-            if (!IstJ(test.text(y, cSprache)) || x.statistikKrz.left(1) != yStat.left(1))
+            const auto it = sprachenNachKrz_.constFind(y.fachKrz);
+            if (it == sprachenNachKrz_.constEnd())
                 continue;
-            std::array<QString, kSemesterAnzahl> yKursarten;
-            for (int s = 1; s <= kSemesterAnzahl; ++s)
-                yKursarten[s - 1] = test.text(y, cKursart[s - 1]);
-            nmFachKombi_.PaarHinzufuegen(x.fachKrz, paarMuster(x.kursart), paarMuster(yKursarten), yKrz);
+            for (const QString& yStat : *it)
+                if (x.statistikKrz.left(1) == yStat.left(1))
+                    nmFachKombi_.PaarHinzufuegen(x.fachKrz, paarMuster(x.kursart), paarMuster(y.kursart), y.fachKrz);
         }
     }
 }

@@ -6,11 +6,14 @@
 
 #include "planning/abiturgrid.h"
 #include "store/faecherkatalog.h"
+#include "planning/fachpaarregel.h"
 #include "planning/nmfachkombi.h"
 #include "planning/planrow.h"
 #include "planning/planschuldaten.h"
 #include "planning/schulprofil.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -47,6 +50,13 @@ public:
     // check phase (written into the data module) and the grid model.
     // Throws DbError.
     void PlanLaden(int schuelerId);
+    // The two halves of PlanLaden. The file's part is the same for every
+    // student of the file: school settings, catalog and both pair-rule sets
+    // as the file holds them. The student's part loads the student's plan
+    // with what the file's part read; a run over many students of one file
+    // reads the file's part once. Both throw DbError.
+    void DateiDatenLaden();
+    void SchuelerPlanLaden(int schuelerId);
     // Re-reads the plan rows (with their lookups) from the file; the pair
     // rules and the grid model stay as they are.
     void ZeilenNeuLaden();
@@ -61,7 +71,8 @@ public:
     // it afresh in its place).
     void GridZeileAufbauen(const PlanRow& zeile, bool ersetzen = false);
     // Adds the implicit pairs of a language that occurs twice in the plan
-    // (same first letter of the statistics code). Throws DbError.
+    // (same first letter of the statistics code), from the plan rows and
+    // the catalog.
     void AutoKombisErgaenzen();
     // Records a row's stored plan in both pair-rule sets; the plan load
     // does so for every row, the after-post rule for the edited row.
@@ -105,6 +116,11 @@ private:
     int schuelerId_ = 0;
     PlanSchuldaten schuldaten_;
     TFaecherKatalog katalog_;
+    std::vector<FachPaarRegel> nmRegeln_;     // the file's pairs that are not possible
+    std::vector<FachPaarRegel> profilRegeln_; // the school profile's pairs
+    // The statistics codes of the catalog's languages by subject code (a
+    // code the catalog holds twice has two).
+    QHash<QString, QList<QString>> sprachenNachKrz_;
     std::vector<PlanRow> zeilen_; // the plan as the check reads it
     TSchulprofil schulprofil_;
     TNMFachKombi nmFachKombi_;

@@ -14,6 +14,7 @@ bool TSchuelerSitzung::DateiOeffnen(const QString& path)
 {
     schuelerId_ = 0;
     erstePruefung_.reset();
+    dateiDatenGeladen_ = false;
     if (!OpenCounselingFile(dm_, path, datei_))
         return false;
     messenger_.KatalogLaden(datei_.schulformKrz);
@@ -32,8 +33,13 @@ const TPruefErgebnis& TSchuelerSitzung::SchuelerLaden(int schuelerId)
     schuelerId_ = schuelerId;
     erstePruefung_.reset();
     PrepareStudent(dm_, schuelerId);
-    if (plan_)
-        plan_->PlanLaden(schuelerId); // also decides the data module's default phase
+    if (plan_) {
+        if (!dateiDatenGeladen_) {
+            plan_->DateiDatenLaden();
+            dateiDatenGeladen_ = true;
+        }
+        plan_->SchuelerPlanLaden(schuelerId); // also decides the data module's default phase
+    }
     if (NachPlanLaden)
         NachPlanLaden(schuelerId);
     standardPhase_ = dm_.DefaultPruefPhase.isEmpty() ? QStringLiteral("E1") : dm_.DefaultPruefPhase;

@@ -39,7 +39,11 @@ public:
     OpenedFile& datei() { return datei_; }
     const OpenedFile& datei() const { return datei_; }
 
-    void setPlanModel(PlanModel* plan) { plan_ = plan; }
+    void setPlanModel(PlanModel* plan)
+    {
+        plan_ = plan;
+        dateiDatenGeladen_ = false;
+    }
     PlanModel* planModel() const { return plan_; }
     // Called while a student is loaded, after the plan model holds the plan
     // and before the default phase is chosen (the window builds its grid).
@@ -69,6 +73,10 @@ private:
     OpenedFile datei_;
     TMivoMessenger messenger_;
     std::unique_ptr<TPruefungslauf> lauf_;
+    // Whether the plan model holds the open file's school settings, catalog
+    // and pair rules: read at the first student after the opening, so that
+    // a run over a class reads them once.
+    bool dateiDatenGeladen_ = false;
     int schuelerId_ = 0;
     QString standardPhase_ = QStringLiteral("E1");
     std::optional<TPruefErgebnis> erstePruefung_;

@@ -258,9 +258,11 @@ int TDM::CompleteSubjectRows(int schuelerId)
         return 0;
     sprachenfolgenPruefer_.Init(schuelerId);
 
-    const ResultSet groups = conABP_.query(QString::fromLatin1(qry::Fachgr));
     const ResultSet missing = conABP_.query(QString::fromLatin1(qry::FUpd), {schuelerId});
-    {
+    // A student whose rows are complete (every student after the first
+    // opening) costs only the query above.
+    if (!missing.empty()) {
+        const ResultSet groups = conABP_.query(QString::fromLatin1(qry::Fachgr));
         Transaction tx(conABP_);
         Statement insert(conABP_.handle(),
                          QStringLiteral("insert into ABP_SchuelerFaecher (ID, Schueler_ID, FachKrz, Fach_ID, "

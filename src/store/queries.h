@@ -32,12 +32,6 @@ inline constexpr const char* Lehrer = "select * from ABP_Lehrer order by Name";
 inline constexpr const char* FaecherLookup = "select distinct StatistikKrz from ABP_Faecher\r\n where StatistikKrz not "
                                              "in ('PX','VX','LI','IV' ) order by StatistikKrz";
 
-// The student's subjects joined with their catalog flags.
-inline constexpr const char* NMTest =
-    "select F.FachKrz, F.FS_BeginnJg,\r\nF.Kursart_E1,F.Kursart_E2, \r\nF.Kursart_Q1, F.Kursart_Q2, F.Kursart_Q3, "
-    "F.Kursart_Q4,\r\nG.StatistikKrz, G.IstSprache, G.Unterichtssprache\r\nfrom ABP_SchuelerFaecher F, ABP_Faecher "
-    "G\r\nwhere G.FachKrz=F.FachKrz\r\nand F.Schueler_ID=:ID\r\norder by F.Aufgabenfeld, F.Sortierung\r\n";
-
 // The counseling sheet. The student rows with their subjects: the list of
 // student IDs takes the place of %s.
 inline constexpr const char* BelegDruck =
