@@ -16,9 +16,12 @@ inline constexpr const char* NMFachKombi =
 inline constexpr const char* Profil = "select * from ABP_NichtMoeglAbiFachKombi\r\nwhere Typ='+'\r\norder by Fach1_Krz";
 inline constexpr const char* Sprachenfolge =
     "select * from ABP_SchuelerSprachenfolge\r\nwhere Schueler_ID=:ID\r\norder by JahrgangVon, AbschnittVon";
+// The catalog subjects the student has no row for. The student's subject
+// IDs are read once (an uncorrelated list), not once per catalog subject;
+// a row without a subject ID matches no subject.
 inline constexpr const char* FUpd =
-    "select * from ABP_Faecher F\r\nwhere not exists( \r\nselect SF.Fach_ID from ABP_SchuelerFaecher SF \r\nwhere "
-    "\r\nSF.Schueler_ID=:ID and\r\nSF.Fach_ID=F.ID) order by ID";
+    "select * from ABP_Faecher F where F.ID not in (select SF.Fach_ID from ABP_SchuelerFaecher SF "
+    "where SF.Schueler_ID=:ID and SF.Fach_ID is not null) order by ID";
 inline constexpr const char* SFUpd = "select * from ABP_SchuelerFaecher where Schueler_ID=-1";
 inline constexpr const char* Schuldaten = "select * from ABP_Schuldaten";
 inline constexpr const char* Version = "select * from ABP_Version";
