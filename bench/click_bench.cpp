@@ -180,7 +180,7 @@ void BM_KlickQ11Mathematik(benchmark::State& state)
     Arbeitsplatz a(static_cast<int>(state.range(0)));
     const int zeile = a.zeile("M");
     klickGemessen(state, a, [&] {
-        if (!a.editor->ZelleKlicken(zeile, QStringLiteral("Kursart_Q1")))
+        if (!a.editor->ZelleKlicken(zeile, PlanFeld::KursartQ1))
             throw std::runtime_error("the click was refused");
     });
 }
@@ -191,7 +191,7 @@ void BM_KlickQ11Physik(benchmark::State& state)
     Arbeitsplatz a(static_cast<int>(state.range(0)));
     const int zeile = a.zeile("PH");
     klickGemessen(state, a, [&] {
-        if (!a.editor->ZelleKlicken(zeile, QStringLiteral("Kursart_Q1")))
+        if (!a.editor->ZelleKlicken(zeile, PlanFeld::KursartQ1))
             throw std::runtime_error("the click was refused");
     });
 }
@@ -204,7 +204,7 @@ void BM_Teil_Zyklus(benchmark::State& state)
     Arbeitsplatz a(static_cast<int>(state.range(0)));
     const int zeile = a.zeile("PH");
     einzelnGemessen(state,
-                    [&] { benchmark::DoNotOptimize(a.editor->KursartZyklusVon(zeile, QStringLiteral("Kursart_Q1"))); });
+                    [&] { benchmark::DoNotOptimize(a.editor->KursartZyklusVon(zeile, 3)); });
 }
 
 // Writing the cell with its carrying rules, storing the row (without the

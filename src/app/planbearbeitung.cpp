@@ -103,7 +103,7 @@ void TPlanBearbeitung::planGeladen()
 void TPlanBearbeitung::Klicken(const QModelIndex& index)
 {
     const int zeile = gridModel_.planZeile(index.row());
-    aendern([&] { return editor_.ZelleKlicken(zeile, TPlanGridModel::feldname(index.column())); });
+    aendern([&] { return editor_.ZelleKlicken(zeile, TPlanGridModel::feld(index.column())); });
 }
 
 void TPlanBearbeitung::Zuruecksetzen(const QModelIndex& index)
@@ -116,7 +116,7 @@ TPlanTaste TPlanBearbeitung::TasteUnten(const QModelIndex& index, int taste)
 {
     const int zeile = gridModel_.planZeile(index.row());
     const TPlanEditor::TastenErgebnis e =
-        aendern([&] { return editor_.TasteUnten(zeile, TPlanGridModel::feldname(index.column()), taste); });
+        aendern([&] { return editor_.TasteUnten(zeile, TPlanGridModel::feld(index.column()), taste); });
     return {e.beendet, e.gespeichert};
 }
 

@@ -51,6 +51,11 @@ QString TPlanGridModel::feldname(int column)
     return QString::fromUtf8(kPlanSpalten[static_cast<std::size_t>(column)].feld);
 }
 
+std::optional<PlanFeld> TPlanGridModel::feld(int column)
+{
+    return PlanFeldAusName(feldname(column));
+}
+
 int TPlanGridModel::spalte(const QString& feld)
 {
     for (int c = 0; c < kSpalten; ++c)

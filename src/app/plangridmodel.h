@@ -6,12 +6,14 @@
 #pragma once
 
 #include "planning/abiturgrid.h"
+#include "planning/planzeileneditor.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace mivo {
@@ -57,6 +59,8 @@ public:
     static QString feldname(int column);
     // The column of a field name, -1 for none.
     static int spalte(const QString& feldname);
+    // The plan field of a column; nothing for a column that is none.
+    static std::optional<PlanFeld> feld(int column);
 
     // Writes a value chosen in a language drop-down: (plan row, field, code).
     std::function<bool(int planZeile, const QString& feldname, const QString& code)> Auswahl;

@@ -26,9 +26,9 @@ std::optional<int> slotAusText(const QString& text, bool abiturErlaubt)
     return std::nullopt;
 }
 
-QString slotFeldname(int slot)
+PlanFeld slotFeld(int slot)
 {
-    return slot == kAFSlot ? QStringLiteral("AbiturFach") : KursartSpalte(slot);
+    return slot == kAFSlot ? PlanFeld::AbiturFach : KursartFeld(slot);
 }
 
 int unbekannteSpalte(const QString& text)
@@ -177,7 +177,7 @@ int cellCommand(const Args& args, bool klick)
         return 2;
     }
     Bearbeitung b(s);
-    const QString feld = slotFeldname(*slot);
+    const PlanFeld feld = slotFeld(*slot);
     // A refused gesture changes nothing and is no error.
     if (klick)
         b.editor.ZelleKlicken(zeile, feld);

@@ -205,13 +205,14 @@ void TPlanEditor::abschliessen(SchreibBlock& block, bool autoDatum)
 
 // ---- Clicks ------------------------------------------------------------------------
 
-bool TPlanEditor::ZelleKlicken(int zeile, const QString& feldname)
+bool TPlanEditor::ZelleKlicken(int zeile, std::optional<PlanFeld> feld)
 {
-    if (IstKursartSpalte(feldname))
-        return KursartWeiterschalten(zeile, feldname);
-    if (feldname == QLatin1String("AbiturFach"))
+    if (!feld)
+        return false;
+    if (*feld == PlanFeld::AbiturFach)
         return AbiturfachWeiterschalten(zeile);
-    return false;
+    const int slot = PlanFeldSlot(*feld);
+    return slot >= 1 && slot <= kSemesterAnzahl && KursartWeiterschalten(zeile, slot);
 }
 
 QString TPlanEditor::kursartZyklus(int slot)
@@ -236,10 +237,9 @@ QString TPlanEditor::kursartZyklus(int slot)
     return KursartZyklus(r, slot, u);
 }
 
-QString TPlanEditor::KursartZyklusVon(int zeile, const QString& feldname)
+QString TPlanEditor::KursartZyklusVon(int zeile, int slot)
 {
-    const int slot = IstKursartSpalte(feldname) ? SpaltenNummer(feldname) : 0;
-    if (slot == 0 || !auswaehlen(zeile) || zeilen_.NurLesen(KursartFeld(slot)))
+    if (slot < 1 || slot > kSemesterAnzahl || !auswaehlen(zeile) || zeilen_.NurLesen(KursartFeld(slot)))
         return {};
     model_.schulprofil().Spalte = slot;
     model_.nmFachKombi().Spalte = slot;
@@ -286,12 +286,9 @@ void TPlanEditor::NaechsteKursart(PlanFeld feld, const QString& zyklus)
         zeilen_.FeldLeeren(feld);
 }
 
-bool TPlanEditor::KursartWeiterschalten(int zeile, const QString& feldname)
+bool TPlanEditor::KursartWeiterschalten(int zeile, int slot)
 {
-    if (!IstKursartSpalte(feldname))
-        return false;
-    const int slot = SpaltenNummer(feldname);
-    if (slot == 0 || !auswaehlen(zeile))
+    if (slot < 1 || slot > kSemesterAnzahl || !auswaehlen(zeile))
         return false;
     model_.schulprofil().Spalte = slot;
     model_.nmFachKombi().Spalte = slot;
@@ -355,20 +352,21 @@ bool TPlanEditor::ZeileZuruecksetzen(int zeile)
 
 // ---- Keys --------------------------------------------------------------------------------
 
-TPlanEditor::TastenErgebnis TPlanEditor::TasteUnten(int zeile, const QString& feldname, int t)
+TPlanEditor::TastenErgebnis TPlanEditor::TasteUnten(int zeile, std::optional<PlanFeld> gewaehlt, int t)
 {
     if (istNavigationstaste(t)) {
         TasteAbgewiesen = false;
         return {};
     }
-    const bool beginnJg = feldname == QLatin1String("FS_BeginnJgLookup");
-    const bool erlaubt = (IstKursartSpalte(feldname) && SpaltenNummer(feldname) > 0)
-        || feldname == QLatin1String("Sprachenfolge") || beginnJg;
+    const bool beginnJg = gewaehlt == PlanFeld::FSBeginnJg;
+    const int slot = gewaehlt ? PlanFeldSlot(*gewaehlt) : 0;
+    const bool erlaubt =
+        (slot >= 1 && slot <= kSemesterAnzahl) || gewaehlt == PlanFeld::Sprachenfolge || beginnJg;
     if (model_.dm().SprachenfolgeModus != 0 || !erlaubt || !auswaehlen(zeile)) {
         TasteAbgewiesen = true;
         return {};
     }
-    const PlanFeld feld = *PlanFeldAusName(feldname);
+    const PlanFeld feld = *gewaehlt;
     if (!beginnJg && zeilen_.NurLesen(feld)) {
         zeilen_.Abbrechen();
         TasteAbgewiesen = true;

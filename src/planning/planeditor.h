@@ -59,18 +59,20 @@ public:
     // state unstored.
 
     // ---- Clicks in the plan grid ------------------------------------------
-    // A double click (or a right click) on the cell of a field: a
-    // course-type column steps its cycle, "AbiturFach" its Abitur cycle, any
-    // other column nothing.
-    bool ZelleKlicken(int zeile, const QString& feldname);
-    // One step of a course-type cell (refused on a locked cell).
-    bool KursartWeiterschalten(int zeile, const QString& feldname);
+    // A double click (or a right click) on a cell: a course-type field
+    // steps its cycle, the Abitur field its Abitur cycle, any other field or
+    // a column that is no plan field (nullopt) nothing.
+    bool ZelleKlicken(int zeile, std::optional<PlanFeld> feld);
+    // One step of the course-type cell of a slot 1..6 (refused on a locked
+    // cell or another slot).
+    bool KursartWeiterschalten(int zeile, int slot);
     // One step of the Abitur cell; its lock is not consulted, the cycle
     // alone decides.
     bool AbiturfachWeiterschalten(int zeile);
-    // The cycle a click on the course-type cell would step along now (for
-    // display and tests); empty for a locked cell or another field.
-    QString KursartZyklusVon(int zeile, const QString& feldname);
+    // The cycle a click on the course-type cell of a slot 1..6 would step
+    // along now (for display and tests); empty for a locked cell or another
+    // slot.
+    QString KursartZyklusVon(int zeile, int slot);
 
     // ---- The reset column ---------------------------------------------------
     // Asks "Kursbelegungen für "…" entfernen?"; on Yes empties the row.
@@ -80,20 +82,22 @@ public:
     bool ZeileZuruecksetzen(int zeile);
 
     // ---- Keys -----------------------------------------------------------------
-    // Key down in the grid on the cell of a field.
+    // Key down in the grid on a cell: a course-type field, the language
+    // order or its begin year take Delete; other fields and columns that are
+    // no plan field (nullopt) refuse every key but navigation.
     struct TastenErgebnis {
         bool beendet = false; // the key event ends here (the grid does nothing more with it)
         bool gespeichert = false; // a change was stored and checked
     };
-    TastenErgebnis TasteUnten(int zeile, const QString& feldname, int taste);
+    TastenErgebnis TasteUnten(int zeile, std::optional<PlanFeld> feld, int taste);
     // Key press after key down: every key is swallowed (nothing can be
     // typed into a plan cell). True when the grid should move to the next
     // row (Enter, unless the key was refused).
     bool TasteGedrueckt(int taste);
     // The Delete key on a cell (TasteUnten with Delete).
-    bool ZelleLeeren(int zeile, const QString& feldname)
+    bool ZelleLeeren(int zeile, PlanFeld feld)
     {
-        return TasteUnten(zeile, feldname, taste::Entf).gespeichert;
+        return TasteUnten(zeile, feld, taste::Entf).gespeichert;
     }
     // The grid's current cell changed: a row left in edit state is stored
     // and checked.

@@ -62,12 +62,16 @@ public:
     // One click on the cell of a slot ("E1" .. "Q4", "AF").
     bool klick(const QString& fachKrz, const QString& slot)
     {
-        const QString feld =
-            slot == QLatin1String("AF") ? QStringLiteral("AbiturFach") : QStringLiteral("Kursart_") + slot;
+        const PlanFeld feld = slot == QLatin1String("AF") ? PlanFeld::AbiturFach
+                                                          : KursartFeld(SlotAusSpalte(QStringLiteral("Kursart_") + slot));
         return editor->ZelleKlicken(index(fachKrz), feld);
     }
 
-    bool entf(const QString& fachKrz, const QString& feldname) { return editor->ZelleLeeren(index(fachKrz), feldname); }
+    // The Delete key on a cell; nothing for a column that is no plan field.
+    bool entf(const QString& fachKrz, std::optional<PlanFeld> feld)
+    {
+        return editor->TasteUnten(index(fachKrz), feld, taste::Entf).gespeichert;
+    }
 
     // The stored plan of a subject as "E1,E2,Q1,Q2,Q3,Q4", followed by
     // "|n" when it has an Abitur number; NULL gives an empty item.

@@ -224,7 +224,7 @@ TEST(PlanEditor, DeleteKey)
     TPlanEditor& ed = *f.editor;
 
     // Delete on a course-type cell empties it with its consequences.
-    EXPECT_TRUE(f.entf(QStringLiteral("BI"), QStringLiteral("Kursart_Q2")));
+    EXPECT_TRUE(f.entf(QStringLiteral("BI"), PlanFeld::KursartQ2));
     EXPECT_EQ(f.plan(QStringLiteral("BI")), QStringLiteral("S,S,,,,"));
     EXPECT_EQ(f.pruefung.laeufe, 1);
     // Every stored change of the plan is stamped, not only clicks.
@@ -232,38 +232,38 @@ TEST(PlanEditor, DeleteKey)
               QStringLiteral("2024-03-05 14:07:09"));
     // Backspace counts as Delete, also on German's EF.1 (keys bypass cycles).
     EXPECT_TRUE(
-        ed.TasteUnten(f.index(QStringLiteral("D")), QStringLiteral("Kursart_E1"), taste::Ruecktaste).gespeichert);
+        ed.TasteUnten(f.index(QStringLiteral("D")), PlanFeld::KursartE1, taste::Ruecktaste).gespeichert);
     EXPECT_EQ(f.plan(QStringLiteral("D")), QStringLiteral(",S,S,S,S,M"));
     EXPECT_EQ(f.pruefung.laeufe, 2);
 
     // Refused: the Abitur cell, a locked cell, other columns. The key press
     // that follows is swallowed.
-    const auto abitur = ed.TasteUnten(f.index(QStringLiteral("BI")), QStringLiteral("AbiturFach"), taste::Entf);
+    const auto abitur = ed.TasteUnten(f.index(QStringLiteral("BI")), PlanFeld::AbiturFach, taste::Entf);
     EXPECT_FALSE(abitur.gespeichert);
     EXPECT_TRUE(ed.TasteAbgewiesen);
     EXPECT_FALSE(ed.TasteGedrueckt(taste::Eingabe));
-    const auto gesperrt = ed.TasteUnten(f.index(QStringLiteral("PH")), QStringLiteral("Kursart_Q1"), taste::Entf);
+    const auto gesperrt = ed.TasteUnten(f.index(QStringLiteral("PH")), PlanFeld::KursartQ1, taste::Entf);
     EXPECT_TRUE(gesperrt.beendet);
     EXPECT_FALSE(gesperrt.gespeichert);
     EXPECT_EQ(f.plan(QStringLiteral("PH")), QStringLiteral("S,S,S,S,S,M"));
-    EXPECT_FALSE(f.entf(QStringLiteral("PH"), QStringLiteral("FachBez")));
+    EXPECT_FALSE(f.entf(QStringLiteral("PH"), std::nullopt));
     EXPECT_EQ(f.pruefung.laeufe, 2);
 
     // An arrow key clears the refusal; Enter then moves to the next row.
-    EXPECT_FALSE(ed.TasteUnten(f.index(QStringLiteral("PH")), QStringLiteral("Kursart_Q1"), taste::Runter).beendet);
+    EXPECT_FALSE(ed.TasteUnten(f.index(QStringLiteral("PH")), PlanFeld::KursartQ1, taste::Runter).beendet);
     EXPECT_FALSE(ed.TasteAbgewiesen);
     EXPECT_TRUE(ed.TasteGedrueckt(taste::Eingabe));
     // Any other key on an open cell changes nothing.
-    EXPECT_FALSE(ed.TasteUnten(f.index(QStringLiteral("BI")), QStringLiteral("Kursart_Q1"), 'S').gespeichert);
+    EXPECT_FALSE(ed.TasteUnten(f.index(QStringLiteral("BI")), PlanFeld::KursartQ1, 'S').gespeichert);
 
     // The begin year can be cleared also while it is locked (as it is for
     // every subject that is no language).
     ASSERT_TRUE(f.zeile(QStringLiteral("BI")).BeginnJgGesperrt);
     EXPECT_TRUE(
-        ed.TasteUnten(f.index(QStringLiteral("BI")), QStringLiteral("FS_BeginnJgLookup"), taste::Entf).gespeichert);
+        ed.TasteUnten(f.index(QStringLiteral("BI")), PlanFeld::FSBeginnJg, taste::Entf).gespeichert);
     EXPECT_TRUE(f.wert(QStringLiteral("BI"), QStringLiteral("FS_BeginnJg")).isNull());
     // The language order cannot, while it is locked.
-    EXPECT_FALSE(f.entf(QStringLiteral("BI"), QStringLiteral("Sprachenfolge")));
+    EXPECT_FALSE(f.entf(QStringLiteral("BI"), PlanFeld::Sprachenfolge));
     EXPECT_EQ(f.wert(QStringLiteral("BI"), QStringLiteral("Sprachenfolge")).toString(), QStringLiteral("1"));
 }
 
@@ -277,7 +277,7 @@ TEST(PlanEditor, LanguageOrderFromTheAdministrationLocksKeysAndDropDowns)
     EXPECT_FALSE(f.editor->SprachenfolgeWaehlen(f.index(QStringLiteral("F6")), QStringLiteral("2")));
     EXPECT_FALSE(f.editor->BeginnJgWaehlen(f.index(QStringLiteral("F6")), QStringLiteral("6")));
     // Every key is refused, also Delete on an open course-type cell.
-    EXPECT_FALSE(f.entf(QStringLiteral("BI"), QStringLiteral("Kursart_E1")));
+    EXPECT_FALSE(f.entf(QStringLiteral("BI"), PlanFeld::KursartE1));
     EXPECT_TRUE(f.editor->TasteAbgewiesen);
     EXPECT_EQ(f.plan(QStringLiteral("BI")), QStringLiteral("S,S,,,,"));
     EXPECT_TRUE(f.wert(QStringLiteral("F6"), QStringLiteral("Sprachenfolge")).isNull());
@@ -375,7 +375,7 @@ TEST(PlanEditor, RowOfASubjectDeletedFromTheCatalog)
     // be planned: every cell is locked.
     EXPECT_EQ(f.gesperrt(QStringLiteral("PH")), QStringLiteral("#######"));
     EXPECT_FALSE(f.klick(QStringLiteral("PH"), QStringLiteral("Q1")));
-    EXPECT_FALSE(f.entf(QStringLiteral("PH"), QStringLiteral("Kursart_Q1")));
+    EXPECT_FALSE(f.entf(QStringLiteral("PH"), PlanFeld::KursartQ1));
     EXPECT_EQ(f.plan(QStringLiteral("PH")), QStringLiteral("S,S,S,S,S,M|4"));
     // The Abitur cycle and the reset still work without crashing.
     EXPECT_TRUE(f.klick(QStringLiteral("PH"), QStringLiteral("AF")));
@@ -401,7 +401,7 @@ TEST(PlanEditor, ClickRunsTheRealCheckAndItsResultsFeedTheNextClick)
     TPlanEditor editor(f.model, pruefung, f.dialogs);
 
     // German holds 1 at the last check run: mathematics as advanced course gets 2.
-    EXPECT_TRUE(editor.ZelleKlicken(f.index(QStringLiteral("M")), QStringLiteral("Kursart_Q1")));
+    EXPECT_TRUE(editor.ZelleKlicken(f.index(QStringLiteral("M")), PlanFeld::KursartQ1));
     EXPECT_EQ(f.plan(QStringLiteral("M")), QStringLiteral("S,S,LK,LK,LK,LK|2"));
     EXPECT_EQ(nachher, 2);
     ASSERT_TRUE(pruefung.LetztesErgebnis().has_value());
@@ -453,7 +453,7 @@ TEST(PlanEditor, ModelRowsEqualTheStoredRowsAfterEveryGesture)
     gleich("click");
     EXPECT_TRUE(f.klick(QStringLiteral("M"), QStringLiteral("AF")));
     gleich("Abitur click");
-    EXPECT_TRUE(f.entf(QStringLiteral("M"), QStringLiteral("Kursart_Q2")));
+    EXPECT_TRUE(f.entf(QStringLiteral("M"), PlanFeld::KursartQ2));
     gleich("Delete");
     const int f6 = f.index(QStringLiteral("F6"));
     EXPECT_TRUE(f.editor->SprachenfolgeWaehlen(f6, QStringLiteral("2")));
