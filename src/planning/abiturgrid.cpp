@@ -96,7 +96,7 @@ void TAbiturGrid::ZelleSetzen(const QString& fachKrz, const QString& semester, b
                               bool pflicht)
 {
     const int i = ZeileSuchen(fachKrz);
-    const int slot = SlotNummer(semester);
+    const int slot = SlotAusCode(semester);
     if (i < 0 || slot == 0)
         return;
     TZellenFlags& z = Zeilen[i].Zellen[slot - 1];
@@ -104,14 +104,6 @@ void TAbiturGrid::ZelleSetzen(const QString& fachKrz, const QString& semester, b
     z.Pflicht = pflicht;
     if (konflikt)
         z.Konflikt = true;
-}
-
-int TAbiturGrid::SlotNummer(const QString& semester)
-{
-    for (int s = 1; s <= kSemesterAnzahl; ++s)
-        if (semester == QLatin1String(kSemesterCodes[s - 1]))
-            return s;
-    return semester == QLatin1String("AF") ? AFSlot : 0;
 }
 
 TFarbe TAbiturGrid::FeldFarbe(int aufgabenfeld)

@@ -58,8 +58,6 @@ public:
     // A subject without a row is ignored.
     void ZelleSetzen(const QString& fachKrz, const QString& semester, bool gesperrt, bool konflikt, bool pflicht);
 
-    // "E1".."Q4" give 1..6, "AF" gives 7, anything else 0.
-    static int SlotNummer(const QString& semester);
     // The row colour of a task field.
     static TFarbe FeldFarbe(int aufgabenfeld);
     // A fresh row; a row that is no language has both language cells locked.

@@ -52,11 +52,16 @@ int SlotAusSpalte(const QString& feldname)
 {
     if (!IstKursartSpalte(feldname))
         return 0;
-    const QString rest = feldname.mid(kKursartPrefix.size());
+    const int slot = SlotAusCode(feldname.mid(kKursartPrefix.size()));
+    return slot <= kSemesterAnzahl ? slot : 0;
+}
+
+int SlotAusCode(const QString& code)
+{
     for (int s = 1; s <= kSemesterAnzahl; ++s)
-        if (rest == QLatin1String(kSemesterCodes[s - 1]))
+        if (code == QLatin1String(kSemesterCodes[s - 1]))
             return s;
-    return 0;
+    return code == QLatin1String("AF") ? kAFSlot : 0;
 }
 
 QString Planmuster(const PlanRow& zeile)

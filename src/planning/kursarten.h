@@ -4,6 +4,8 @@
 // a language may be planned at all).
 #pragma once
 
+#include "store/semester.h"
+
 #include <QString>
 
 #include <array>
@@ -12,16 +14,6 @@ namespace mivo {
 
 class TDM;
 struct PlanRow;
-
-// Slots 1..6 are the semesters EF.1..Q2.2, slot 7 the Abitur-subject column.
-inline constexpr int kSemesterAnzahl = 6;
-inline constexpr int kAFSlot = 7;
-
-// "E1".."Q4" for the slots 1..6 (index 0..5).
-inline constexpr std::array<const char*, kSemesterAnzahl> kSemesterCodes = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
-// "EF.1".."Q2.2" as the grid shows the semesters.
-inline constexpr std::array<const char*, kSemesterAnzahl> kSemesterTexte = {"EF.1", "EF.2", "Q1.1",
-                                                                          "Q1.2", "Q2.1", "Q2.2"};
 
 // The semester code of a slot 1..6, "AF" for 7, empty otherwise.
 // An empty cell: nothing but blanks.
@@ -36,6 +28,9 @@ QString KursartSpalte(int slot);
 bool IstKursartSpalte(const QString& feldname);
 // A course-type column that also contains "_E" (case-insensitive).
 bool IstEPhasenSpalte(const QString& feldname);
+// The slot of a semester code: "E1".."Q4" give 1..6, "AF" gives 7, any
+// other text 0 (case-sensitive). The one way from a name to a slot.
+int SlotAusCode(const QString& code);
 // The slot of a column name from the text after "Kursart_": "E1".."Q4"
 // give 1..6, any other text 0.
 int SlotAusSpalte(const QString& feldname);

@@ -131,20 +131,7 @@ QString KursartLK(const QString& buchstabe)
     return buchstabe;
 }
 
-int SpaltenNummer(const QString& feldname)
-{
-    const int unterstrich = feldname.indexOf(QLatin1Char('_'));
-    if (unterstrich < 0)
-        return 0;
-    const QString rest = feldname.mid(unterstrich + 1);
-    static const char* const codes[] = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
-    for (int s = 0; s < 6; ++s)
-        if (rest == QLatin1String(codes[s]))
-            return s + 1;
-    return 0;
-}
-
-QString ZKBuchstabe(const QString& feldname, const QString& statistikKrz, const QString& uSprache,
+QString ZKBuchstabe(int slot, const QString& statistikKrz, const QString& uSprache,
                     const QString& kursartQ2, const PlanSchuldaten& schule)
 {
     QString einstellung;
@@ -154,8 +141,7 @@ QString ZKBuchstabe(const QString& feldname, const QString& statistikKrz, const 
         einstellung = schule.zkBeginnSW;
     if (einstellung == QLatin1String("N") || uSprache != QLatin1String("D"))
         return {};
-    const int s = SpaltenNummer(feldname);
-    if (s != 5 && s != 6)
+    if (slot != 5 && slot != 6)
         return {};
     return kursartQ2.trimmed().isEmpty() ? QStringLiteral("Z") : QString();
 }
@@ -212,8 +198,7 @@ QString KursartZyklus(const PlanRow& zeile, int spalte, const ZyklusUmgebung& u)
     case Aufbau::Zusatzkurs: {
         QString zyklus = filtern(basis).trimmed();
         if (spalte >= 5) {
-            static const QString feldnamen[] = {QStringLiteral("Kursart_Q3"), QStringLiteral("Kursart_Q4")};
-            zyklus += ZKBuchstabe(feldnamen[spalte - 5], zeile.statistikKrz, zeile.uSprache, zeile.kursartIn(4),
+            zyklus += ZKBuchstabe(spalte, zeile.statistikKrz, zeile.uSprache, zeile.kursartIn(4),
                                   u.schule ? *u.schule : PlanSchuldaten{});
             zyklus += QLatin1Char(' ');
             const int zz = zyklus.indexOf(QStringLiteral("ZZ"));

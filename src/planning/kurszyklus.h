@@ -19,15 +19,11 @@ struct PlanSchuldaten;
 // "L" gives "LK", "Z" gives "ZK", any other letter itself.
 QString KursartLK(const QString& buchstabe);
 
-// The text after the first "_" of a column name: "E1".."Q4" give 1..6,
-// anything else 0.
-int SpaltenNummer(const QString& feldname);
-
 // "Z" when the additional course of history or social sciences may be
 // offered in this cell: the school's setting for the subject is not "N",
 // the subject is taught in German, the column is Q2.1 or Q2.2, and Q1.2 is
 // not taken. Empty otherwise.
-QString ZKBuchstabe(const QString& feldname, const QString& statistikKrz, const QString& uSprache,
+QString ZKBuchstabe(int slot, const QString& statistikKrz, const QString& uSprache,
                     const QString& kursartQ2, const PlanSchuldaten& schule);
 
 // Restricts a base cycle by the letters the pair rules allow in slot

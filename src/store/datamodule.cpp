@@ -1,4 +1,5 @@
 #include "store/datamodule.h"
+#include "store/semester.h"
 
 #include "store/compaction.h"
 #include "store/queries.h"
@@ -76,8 +77,6 @@ constexpr LanguageGroup kNewLanguageGroups[] = {
     {"E0", "Englisch, Beginn in der Einführungsphase"},
     {"C0", "Chinesisch, Beginn in der Einführungsphase"},
 };
-
-const char* const kSemesters[] = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
 
 } // namespace
 
@@ -209,7 +208,7 @@ void TDM::EnsureNewLanguageGroups()
 
 void TDM::NullBlankCourseTypes()
 {
-    for (const char* sem : kSemesters)
+    for (const char* sem : kSemesterCodes)
         conABP_.exec(QStringLiteral("update ABP_SchuelerFaecher set Kursart_%1=null where Kursart_%1=%2")
                          .arg(QString::fromLatin1(sem), QuotedStr(QStringLiteral(" "))));
 }

@@ -1,4 +1,5 @@
 #include "store/faecherkatalog.h"
+#include "store/semester.h"
 
 #include "store/database.h"
 #include "store/queries.h"
@@ -14,7 +15,6 @@ void TFaecherKatalog::Laden(Database& db)
     nachId_.clear();
     const ResultSet rs = db.query(QString::fromLatin1(qry::Faecher));
     faecher_.reserve(rs.size());
-    static const char* const kSemester[] = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
     // Each column is looked up once, not per subject.
     QHash<const char*, int> spalten;
     auto spalte = [&](const char* c) {
@@ -39,7 +39,7 @@ void TFaecherKatalog::Laden(Database& db)
         f.Leitfach = text("Leitfach");
         f.Leitfach2 = text("Leitfach2");
         for (int s = 0; s < 6; ++s)
-            f.Angebot[s] = text(kSemester[s]);
+            f.Angebot[s] = text(kSemesterCodes[static_cast<size_t>(s)]);
         f.E1_WStd = rs.integer(r, spalte("E1_WStd"));
         f.E2_WStd = rs.integer(r, spalte("E2_WStd"));
         f.Q_WStd = rs.integer(r, spalte("Q_WStd"));

@@ -1,4 +1,5 @@
 #include "store/klassendatei.h"
+#include "store/semester.h"
 
 #include "store/database.h"
 #include "store/datamodule.h"
@@ -15,8 +16,6 @@
 namespace mivo {
 
 namespace {
-
-const char* const kSemester[6] = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
 
 QString schulformBezeichnung(const QString& form)
 {
@@ -224,7 +223,7 @@ std::vector<KatalogFach> KatalogAusCsv(const CsvTabelle& csv)
         f.Abi_Moegl = flagge(csv, z, QStringLiteral("Abi_Moegl"), f.Abi_Moegl);
         f.AlsNeueFSInSII = flagge(csv, z, QStringLiteral("AlsNeueFSInSII"), f.AlsNeueFSInSII);
         for (int s = 0; s < 6; ++s)
-            f.Angebot[s] = flagge(csv, z, QString::fromLatin1(kSemester[s]), f.Angebot[s]);
+            f.Angebot[s] = flagge(csv, z, QString::fromLatin1(kSemesterCodes[static_cast<size_t>(s)]), f.Angebot[s]);
         f.E1_S_M = flagge(csv, z, QStringLiteral("E1_S_M"), QString());
         f.E2_S_M = flagge(csv, z, QStringLiteral("E2_S_M"), QString());
         const QString sprache = csv.feld(z, QStringLiteral("Unterichtssprache")).toUpper();

@@ -22,11 +22,12 @@ TEST(AbiturGrid, RowColoursByTaskField)
 
 TEST(AbiturGrid, SlotNumbers)
 {
-    EXPECT_EQ(TAbiturGrid::SlotNummer(QStringLiteral("E1")), 1);
-    EXPECT_EQ(TAbiturGrid::SlotNummer(QStringLiteral("Q4")), 6);
-    EXPECT_EQ(TAbiturGrid::SlotNummer(QStringLiteral("AF")), 7);
-    EXPECT_EQ(TAbiturGrid::SlotNummer(QStringLiteral("q1")), 0);
-    EXPECT_EQ(TAbiturGrid::SlotNummer(QString()), 0);
+    EXPECT_EQ(SlotAusCode(QStringLiteral("E1")), 1);
+    EXPECT_EQ(SlotAusCode(QStringLiteral("Q4")), 6);
+    EXPECT_EQ(SlotAusCode(QStringLiteral("AF")), 7);
+    EXPECT_EQ(SlotAusCode(QStringLiteral("q1")), 0);
+    EXPECT_EQ(SlotAusCode(QString()), 0);
+    EXPECT_EQ(SlotAusSpalte(QStringLiteral("Konflikt_Q2")), 0);
 }
 
 TEST(AbiturGrid, RowsStartUnflaggedAndANonLanguageHasLockedLanguageCells)

@@ -62,8 +62,8 @@ public:
     // One click on the cell of a slot ("E1" .. "Q4", "AF").
     bool klick(const QString& fachKrz, const QString& slot)
     {
-        const PlanFeld feld = slot == QLatin1String("AF") ? PlanFeld::AbiturFach
-                                                          : KursartFeld(SlotAusSpalte(QStringLiteral("Kursart_") + slot));
+        const int s = SlotAusCode(slot);
+        const PlanFeld feld = s == kAFSlot ? PlanFeld::AbiturFach : KursartFeld(s);
         return editor->ZelleKlicken(index(fachKrz), feld);
     }
 

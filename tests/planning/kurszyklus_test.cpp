@@ -165,7 +165,7 @@ TEST(KursZyklus, GoingAllTheWayRoundRestoresThePlan)
         const QString slot = QString::fromLatin1(c.slot);
         const QString zyklus = slot == QLatin1String("AF")
             ? AbiturZyklus(f.model.zeilen()[f.index(fach)], false, f.pruefung.nummern)
-            : f.editor->KursartZyklusVon(f.index(fach), SlotAusSpalte(QStringLiteral("Kursart_") + slot));
+            : f.editor->KursartZyklusVon(f.index(fach), SlotAusCode(slot));
         ASSERT_FALSE(zyklus.isEmpty());
         for (int i = 0; i < zyklus.size(); ++i)
             f.klick(fach, slot);
@@ -307,7 +307,7 @@ TEST(KursZyklus, PairRulesNarrowAndLock)
         c.setup(f);
         f.start();
         const QString fach = QString::fromLatin1(c.fach);
-        EXPECT_EQ(f.editor->KursartZyklusVon(f.index(fach), SlotAusSpalte(QStringLiteral("Kursart_") + QLatin1String(c.slot))),
+        EXPECT_EQ(f.editor->KursartZyklusVon(f.index(fach), SlotAusCode(QLatin1String(c.slot))),
                   QString::fromLatin1(c.zyklus));
     }
 }
