@@ -194,13 +194,26 @@ void TPlanEditor::abschliessen(SchreibBlock& block, bool autoDatum)
     // stored first.
     if (zeilen_.imBearbeiten())
         zeilen_.Speichern();
-    // The check run's messages and counts join the gesture's commit: one
-    // flush of the disk per click. Should the check fail, the gesture's
-    // own writes are still kept when the block ends.
+    // The check run's messages and counts, and the automatic dates that
+    // follow from its result, join the gesture's commit: one flush of the
+    // disk per click. Should the check fail, the gesture's own writes are
+    // still kept when the block ends.
     pruefung_.PruefungStarten();
-    block.abschliessen();
     if (autoDatum)
         AutoDatumSetzen();
+    block.abschliessen();
+}
+
+template <class Aendern>
+void TPlanEditor::zeilenGeste(bool speichern, bool autoDatum, Aendern&& aendern)
+{
+    const AbbrechenBeiFehler schutz(zeilen_);
+    SchreibBlock block(model_.dm().conABP());
+    zeilen_.Bearbeiten();
+    aendern();
+    if (speichern)
+        zeilen_.Speichern();
+    abschliessen(block, autoDatum);
 }
 
 // ---- Clicks ------------------------------------------------------------------------
@@ -295,12 +308,7 @@ bool TPlanEditor::KursartWeiterschalten(int zeile, int slot)
     const PlanFeld feld = KursartFeld(slot);
     if (zeilen_.NurLesen(feld))
         return false;
-    const AbbrechenBeiFehler schutz(zeilen_);
-    SchreibBlock block(model_.dm().conABP());
-    zeilen_.Bearbeiten();
-    NaechsteKursart(feld, kursartZyklus(slot));
-    zeilen_.Speichern();
-    abschliessen(block, true);
+    zeilenGeste(true, true, [&] { NaechsteKursart(feld, kursartZyklus(slot)); });
     return true;
 }
 
@@ -308,13 +316,11 @@ bool TPlanEditor::AbiturfachWeiterschalten(int zeile)
 {
     if (!auswaehlen(zeile))
         return false;
-    const AbbrechenBeiFehler schutz(zeilen_);
-    SchreibBlock block(model_.dm().conABP());
-    zeilen_.Bearbeiten();
-    NaechsteKursart(PlanFeld::AbiturFach,
-                    AbiturZyklus(zeilen_.zeile(), model_.schuldaten().istWB(), pruefung_.AbiturfachNummern()));
     // Not stored here: the row is stored with the check run.
-    abschliessen(block, false);
+    zeilenGeste(false, false, [&] {
+        NaechsteKursart(PlanFeld::AbiturFach,
+                        AbiturZyklus(zeilen_.zeile(), model_.schuldaten().istWB(), pruefung_.AbiturfachNummern()));
+    });
     return true;
 }
 
@@ -333,20 +339,17 @@ bool TPlanEditor::ZeileZuruecksetzen(int zeile)
 {
     if (!auswaehlen(zeile))
         return false;
-    const AbbrechenBeiFehler schutz(zeilen_);
-    SchreibBlock block(model_.dm().conABP());
-    zeilen_.Bearbeiten();
-    const QString& K = zeilen_.zeile().statistikKrz;
-    const bool deutschOderMathe = K == QLatin1String("D") || K == QLatin1String("M");
-    for (PlanFeld f : {PlanFeld::KursartE1, PlanFeld::KursartE2, PlanFeld::KursartQ1, PlanFeld::KursartQ2,
-                       PlanFeld::KursartQ3, PlanFeld::KursartQ4, PlanFeld::AbiturFach}) {
-        if (f == PlanFeld::KursartE1 && deutschOderMathe)
-            continue;
-        if (!zeilen_.NurLesen(f))
-            zeilen_.FeldLeeren(f);
-    }
-    zeilen_.Speichern();
-    abschliessen(block, true);
+    zeilenGeste(true, true, [&] {
+        const QString& K = zeilen_.zeile().statistikKrz;
+        const bool deutschOderMathe = K == QLatin1String("D") || K == QLatin1String("M");
+        for (PlanFeld f : {PlanFeld::KursartE1, PlanFeld::KursartE2, PlanFeld::KursartQ1, PlanFeld::KursartQ2,
+                           PlanFeld::KursartQ3, PlanFeld::KursartQ4, PlanFeld::AbiturFach}) {
+            if (f == PlanFeld::KursartE1 && deutschOderMathe)
+                continue;
+            if (!zeilen_.NurLesen(f))
+                zeilen_.FeldLeeren(f);
+        }
+    });
     return true;
 }
 
@@ -377,15 +380,13 @@ TPlanEditor::TastenErgebnis TPlanEditor::TasteUnten(int zeile, std::optional<Pla
     if (t != taste::Entf)
         return {};
     // The begin year can be cleared also while it is locked.
-    const AbbrechenBeiFehler schutz(zeilen_);
-    SchreibBlock block(model_.dm().conABP());
     const bool nurLesen = zeilen_.NurLesen(feld);
-    zeilen_.Bearbeiten();
-    zeilen_.NurLesenSetzen(feld, false);
-    zeilen_.FeldLeeren(feld);
-    zeilen_.Speichern();
-    zeilen_.NurLesenSetzen(feld, nurLesen);
-    abschliessen(block, false);
+    zeilenGeste(false, false, [&] {
+        zeilen_.NurLesenSetzen(feld, false);
+        zeilen_.FeldLeeren(feld);
+        zeilen_.Speichern();
+        zeilen_.NurLesenSetzen(feld, nurLesen);
+    });
     return {true, true};
 }
 
@@ -424,12 +425,7 @@ bool TPlanEditor::SprachenfolgeWaehlen(int zeile, const QString& krz)
     if (!auswaehlen(zeile) || zeilen_.NurLesen(PlanFeld::Sprachenfolge) || !inListe(SprachenfolgeListe(), krz)
         || zeilen_.Wert(PlanFeld::Sprachenfolge) == krz)
         return false;
-    const AbbrechenBeiFehler schutz(zeilen_);
-    SchreibBlock block(model_.dm().conABP());
-    zeilen_.Bearbeiten();
-    zeilen_.FeldSetzen(PlanFeld::Sprachenfolge, krz);
-    zeilen_.Speichern();
-    abschliessen(block, false);
+    zeilenGeste(true, false, [&] { zeilen_.FeldSetzen(PlanFeld::Sprachenfolge, krz); });
     return true;
 }
 
@@ -438,12 +434,7 @@ bool TPlanEditor::BeginnJgWaehlen(int zeile, const QString& krz)
     if (!auswaehlen(zeile) || zeilen_.NurLesen(PlanFeld::FSBeginnJg) || !inListe(BeginnJgListe(), krz)
         || zeilen_.Wert(PlanFeld::FSBeginnJg) == krz)
         return false;
-    const AbbrechenBeiFehler schutz(zeilen_);
-    SchreibBlock block(model_.dm().conABP());
-    zeilen_.Bearbeiten();
-    zeilen_.FeldSetzen(PlanFeld::FSBeginnJg, krz);
-    zeilen_.Speichern();
-    abschliessen(block, false);
+    zeilenGeste(true, false, [&] { zeilen_.FeldSetzen(PlanFeld::FSBeginnJg, krz); });
     return true;
 }
 

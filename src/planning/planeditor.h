@@ -163,9 +163,16 @@ private:
     void NaechsteKursart(PlanFeld feld, const QString& zyklus);
     // The cycle of a course-type cell of the current row.
     QString kursartZyklus(int slot);
-    // Stamps the time, stores a row left in edit state, commits the
-    // gesture's writes and runs the check: the end of every stored gesture.
+    // Stamps the time, stores a row left in edit state, runs the check
+    // (with autoDatum the automatic dates follow its result) and commits
+    // the gesture's writes: the end of every stored gesture.
     void abschliessen(SchreibBlock& block, bool autoDatum);
+    // The one skeleton of a gesture on the current row: in one write block
+    // the row goes into edit state, AENDERN changes its fields, the row is
+    // stored (with speichern) and the gesture ends as abschliessen ends it.
+    // A database error drops the unstored values and propagates.
+    template <class Aendern>
+    void zeilenGeste(bool speichern, bool autoDatum, Aendern&& aendern);
     bool auswaehlen(int zeile);
 
     PlanModel& model_;
