@@ -84,49 +84,6 @@ bool inListe(const std::vector<PickListEntry>& liste, const QString& krz)
 
 } // namespace
 
-// The writes of one gesture reach the file together: one commit, so one
-// flush of the disk, instead of one per statement. What was written before
-// a failure is kept, as it would be without the block; a block opened while
-// a transaction is running joins it.
-class SchreibBlock {
-public:
-    explicit SchreibBlock(Database& db) : db_(db)
-    {
-        // Inside a running transaction its owner commits.
-        if (!db_.inTransaction()) {
-            db_.exec(QStringLiteral("BEGIN"));
-            offen_ = true;
-        }
-    }
-    ~SchreibBlock()
-    {
-        if (!offen_)
-            return;
-        try {
-            db_.exec(QStringLiteral("COMMIT"));
-        } catch (...) {
-            try {
-                db_.exec(QStringLiteral("ROLLBACK"));
-            } catch (...) {
-            }
-        }
-    }
-    SchreibBlock(const SchreibBlock&) = delete;
-    SchreibBlock& operator=(const SchreibBlock&) = delete;
-
-    void abschliessen()
-    {
-        if (!offen_)
-            return;
-        offen_ = false;
-        db_.exec(QStringLiteral("COMMIT"));
-    }
-
-private:
-    Database& db_;
-    bool offen_ = false;
-};
-
 TPlanEditor::TPlanEditor(PlanModel& model, PlanPruefung& pruefung, UserDialogs& dialogs)
     : model_(model), pruefung_(pruefung), dialogs_(dialogs), zeilen_(model, pruefung)
 {
@@ -187,7 +144,7 @@ void TPlanEditor::PruefungStarten()
     pruefung_.PruefungStarten();
 }
 
-void TPlanEditor::abschliessen(SchreibBlock& block, bool autoDatum)
+void TPlanEditor::abschliessen(Transaction& block, bool autoDatum)
 {
     ZeitstempelSetzen();
     // The check run reads the plan as stored: a row still in edit state is
@@ -201,14 +158,14 @@ void TPlanEditor::abschliessen(SchreibBlock& block, bool autoDatum)
     pruefung_.PruefungStarten();
     if (autoDatum)
         AutoDatumSetzen();
-    block.abschliessen();
+    block.commit();
 }
 
 template <class Aendern>
 void TPlanEditor::zeilenGeste(bool speichern, bool autoDatum, Aendern&& aendern)
 {
     const AbbrechenBeiFehler schutz(zeilen_);
-    SchreibBlock block(model_.dm().conABP());
+    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
     zeilen_.Bearbeiten();
     aendern();
     if (speichern)
@@ -402,7 +359,7 @@ bool TPlanEditor::ZelleVerlassen()
     if (!zeilen_.imBearbeiten())
         return false;
     const AbbrechenBeiFehler schutz(zeilen_);
-    SchreibBlock block(model_.dm().conABP());
+    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
     zeilen_.Speichern();
     abschliessen(block, false);
     return true;
@@ -445,7 +402,7 @@ bool TPlanEditor::HochschreibenKnopf(const QString& von)
     if (von != QLatin1String("E1") && von != QLatin1String("E2"))
         return false;
     const int zeile = zeilen_.aktuellerIndex();
-    SchreibBlock block(model_.dm().conABP());
+    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
     Hochschreiben(zeilen_, von, QStringLiteral("Q4"));
     if (zeile >= 0)
         zeilen_.ZeileWaehlen(zeile);
@@ -476,7 +433,7 @@ bool TPlanEditor::HochschreibenVonBis(const QString& von, const QString& bis)
     VonSemester = von;
     BisSemester = bis;
     const int zeile = zeilen_.aktuellerIndex();
-    SchreibBlock block(model_.dm().conABP());
+    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
     Hochschreiben(zeilen_, von, bis);
     if (zeile >= 0)
         zeilen_.ZeileWaehlen(zeile);
@@ -501,7 +458,7 @@ bool TPlanEditor::BelegungLoeschen(bool abEF)
 {
     const int zeile = zeilen_.aktuellerIndex();
     const QString n = QStringLiteral("N");
-    SchreibBlock block(model_.dm().conABP());
+    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
     {
         // Every row is stored with all its rules; the plan is read again
         // once, when the last row is stored (also after a failure).

@@ -21,7 +21,7 @@
 namespace mivo {
 
 class PlanPruefung;
-class SchreibBlock;
+class Transaction;
 class UserDialogs;
 struct PickListEntry;
 
@@ -166,7 +166,7 @@ private:
     // Stamps the time, stores a row left in edit state, runs the check
     // (with autoDatum the automatic dates follow its result) and commits
     // the gesture's writes: the end of every stored gesture.
-    void abschliessen(SchreibBlock& block, bool autoDatum);
+    void abschliessen(Transaction& block, bool autoDatum);
     // The one skeleton of a gesture on the current row: in one write block
     // the row goes into edit state, AENDERN changes its fields, the row is
     // stored (with speichern) and the gesture ends as abschliessen ends it.

@@ -373,9 +373,11 @@ bool Database::inTransaction() const
     return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
-Transaction::Transaction(Database& db) : db_(db)
+Transaction::Transaction(Database& db, BeiFehler beiFehler) : db_(db), beiFehler_(beiFehler)
 {
-    if (db_.inTransaction()) {
+    if (db_.inTransaction() && beiFehler_ == BeiFehler::Behalten) {
+        beigetreten_ = true;
+    } else if (db_.inTransaction()) {
         static int counter = 0;
         savepoint_ = QStringLiteral("mivo_%1").arg(++counter);
         db_.exec(QStringLiteral("SAVEPOINT ") + savepoint_);
@@ -386,8 +388,21 @@ Transaction::Transaction(Database& db) : db_(db)
 
 Transaction::~Transaction()
 {
-    if (done_)
+    if (done_ || beigetreten_)
         return;
+    if (beiFehler_ == BeiFehler::Behalten) {
+        try {
+            db_.exec(QStringLiteral("COMMIT"));
+        } catch (const DbError&) {
+            try {
+                db_.exec(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+                // The commit's own failure is the one that counts; a
+                // destructor cannot report it.
+            }
+        }
+        return;
+    }
     try {
         if (savepoint_.isEmpty())
             db_.exec(QStringLiteral("ROLLBACK"));
@@ -399,6 +414,10 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
+    if (beigetreten_) {
+        done_ = true;
+        return;
+    }
     db_.exec(savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
     done_ = true;
 }

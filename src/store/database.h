@@ -121,12 +121,19 @@ private:
     Share share_ = Share::DenyNone;
 };
 
-// Everything in one transaction; rolled back unless commit() is called.
-// Opened while a transaction runs, it becomes a savepoint inside it: its
-// writes then reach the file with the outer commit.
+// The one write guard of the store: everything in one transaction, so one
+// commit (one flush of the disk) for many writes.
+// - Verwerfen (the default): rolled back unless commit() is called; opened
+//   while a transaction runs, it becomes a savepoint inside it, so that its
+//   writes reach the file with the outer commit or are undone alone.
+// - Behalten (a gesture of the plan editing): what was written before a
+//   failure is kept, as it would be without the guard, so the end of the
+//   scope commits also on an error; opened while a transaction runs, it
+//   joins it and the owner of that transaction commits.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    enum class BeiFehler { Verwerfen, Behalten };
+    explicit Transaction(Database& db, BeiFehler beiFehler = BeiFehler::Verwerfen);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -134,7 +141,9 @@ public:
 
 private:
     Database& db_;
+    BeiFehler beiFehler_;
     QString savepoint_; // empty: the outermost transaction
+    bool beigetreten_ = false; // Behalten inside a running transaction
     bool done_ = false;
 };
 

@@ -9,38 +9,6 @@ namespace mivo {
 
 namespace {
 
-// A nestable unit of work: released on success, rolled back when the scope
-// is left by an exception.
-class Savepoint {
-public:
-    Savepoint(Database& db, const char* name) : db_(db), name_(QString::fromLatin1(name))
-    {
-        db_.exec(QStringLiteral("SAVEPOINT ") + name_);
-    }
-    ~Savepoint()
-    {
-        if (done_)
-            return;
-        try {
-            db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
-            db_.exec(QStringLiteral("RELEASE ") + name_);
-        } catch (...) {
-        }
-    }
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
-    void release()
-    {
-        db_.exec(QStringLiteral("RELEASE ") + name_);
-        done_ = true;
-    }
-
-private:
-    Database& db_;
-    QString name_;
-    bool done_ = false;
-};
-
 // A null text is written as NULL, every other text as it is.
 QVariant textValue(const QString& text)
 {
@@ -84,23 +52,23 @@ void DeleteStudentDependents(Database& db, int schuelerId)
 
 int PostNewStudent(Database& db, const SchuelerRow& row)
 {
-    Savepoint sp(db, "PostNewStudent");
+    Transaction sp(db);
     const int id = NextID(db, QStringLiteral("ABP_Schueler"), QStringLiteral("ID"));
     DeleteStudentDependents(db, id);
     db.execute(QStringLiteral("insert into ABP_Schueler (ID, Name, Vorname, Klasse, Geschlecht, PruefOrdnung, "
                               "Beratungslehrer) values (?, ?, ?, ?, ?, ?, ?)"),
                {id, textValue(row.name), textValue(row.vorname), textValue(row.klasse), intValue(row.geschlecht),
                 textValue(row.pruefOrdnung), textValue(row.beratungslehrer)});
-    sp.release();
+    sp.commit();
     return id;
 }
 
 void DeleteStudent(Database& db, int schuelerId)
 {
-    Savepoint sp(db, "DeleteStudent");
+    Transaction sp(db);
     DeleteStudentDependents(db, schuelerId);
     db.execute(QStringLiteral("delete from ABP_Schueler where ID=?"), {schuelerId});
-    sp.release();
+    sp.commit();
 }
 
 // ---------------------------------------------------------- subject catalog
@@ -186,7 +154,7 @@ void carryCatalogKeys(Database& db, const FachRow& row, int id)
 int PostFach(Database& db, const FachRow& row, bool& faecherKeyChanged)
 {
     faecherKeyChanged = false;
-    Savepoint sp(db, "PostFach");
+    Transaction sp(db);
     int id;
     if (!row.id) {
         id = NextID(db, QStringLiteral("ABP_Faecher"), QStringLiteral("ID"));
@@ -212,7 +180,7 @@ int PostFach(Database& db, const FachRow& row, bool& faecherKeyChanged)
     }
     if (faecherKeyChanged)
         carryCatalogKeys(db, row, id);
-    sp.release();
+    sp.commit();
     faecherKeyChanged = false;
     return id;
 }
