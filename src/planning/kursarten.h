@@ -23,12 +23,12 @@ inline constexpr std::array<const char*, kSemesterAnzahl> kSemesterCodes = {"E1"
 inline constexpr std::array<const char*, kSemesterAnzahl> kSemesterTexte = {"EF.1", "EF.2", "Q1.1",
                                                                           "Q1.2", "Q2.1", "Q2.2"};
 
-// The semester code of a slot 1..6, "AF" for 7, empty otherwise.
 // An empty cell: nothing but blanks.
 bool IstLeer(const QString& text);
 // A flag of the file that says yes: exactly "J".
 bool IstJ(const QString& flag);
 
+// The semester code of a slot 1..6, "AF" for 7, empty otherwise.
 QString SemesterCode(int slot);
 // "Kursart_E1".."Kursart_Q4" for the slots 1..6, empty otherwise.
 QString KursartSpalte(int slot);

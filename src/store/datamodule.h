@@ -54,7 +54,8 @@ public:
     // language history into the plan. Returns the number of rows added.
     int CompleteSubjectRows(int schuelerId);
 
-    // Closes the connection and compacts the file, swallowing every error.
+    // Closes the connection and compacts the file. Never throws: compaction
+    // shows its failure in a dialog, anything beyond that goes to stderr.
     void CloseAndCompact();
 
     // State of the file.
