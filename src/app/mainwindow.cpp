@@ -476,7 +476,8 @@ void TFrm_AbiBeratung::dateiSchliessen()
     if (geschlossen_)
         return;
     geschlossen_ = true;
-    // Closes the connection and compacts the file; its errors are ignored.
+    // Closes the connection and compacts the file; a failed compaction is
+    // shown and leaves the file as it was.
     dm_.CloseAndCompact();
 }
 

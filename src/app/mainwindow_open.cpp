@@ -2,7 +2,7 @@
 // window's part of it (file dialog, captions, choice lists, showing the
 // student); the store does the opening, the choice and the reduction.
 #include "app/mainwindow.h"
-#include "app/sheet/versand.h"
+#include "output/versand.h"
 
 #include "app/choicelists.h"
 #include "app/closeupcombobox.h"

@@ -1,8 +1,8 @@
 // The two ends of a counseling: printing the sheet and sending the file.
 #include "app/mainwindow.h"
-#include "app/sheet/beratungsbogen.h"
-#include "app/sheet/beratungsbogenlayout.h"
-#include "app/sheet/versand.h"
+#include "output/beratungsbogen.h"
+#include "output/beratungsbogenlayout.h"
+#include "output/versand.h"
 #include "store/datamodule.h"
 #include "store/userdialogs.h"
 

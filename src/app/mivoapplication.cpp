@@ -36,9 +36,10 @@ bool TMivoApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        // The handler of this event ends here. Whatever it had begun inside
-        // a transaction of the file has been rolled back while the error
-        // unwound, so the file holds the last complete state.
+        // The handler of this event ends here. A transaction it had begun
+        // rolled back while the error unwound; a plan gesture keeps the rows
+        // it had written before the failure and shows the file's rows again,
+        // so the window and the file agree.
         UnbehandelterFehler(std::current_exception());
     }
     return false;

@@ -50,16 +50,12 @@ QString BeginnJahrgangVon(const QString& fsBeginnJg, const QString& statistikKrz
 }
 
 // A language begun in lower secondary school: its begin grade lies from
-// "05" up to the grade before EF. At an evening school or college the
-// grade numbers put EF at 11, yet a begin grade of "10" there always means
-// a language begun in the introductory phase (a stored "1" becomes "10"
-// when the file is opened, a statistics code ending in "0" gives "10"), so
-// such a language is a new one with the obligations of a new language.
-// A language begun in lower secondary school. The begin grades "10" and
-// "11" stand for the introductory phase at every school (the pick list shows
-// "10" as "EF", a statistics code ending in "0" or "1" names a language begun
-// there): such a language is new, also where the introductory phase is
-// counted as grade 11.
+// "05" up to the grade before EF. The begin grades "10" and "11" stand for
+// the introductory phase at every school (the pick list shows "10" as "EF",
+// a stored "1" becomes "10" when the file is opened, a statistics code
+// ending in "0" or "1" names a language begun there): such a language is
+// new, with the obligations of a new language, also where the introductory
+// phase is counted as grade 11.
 bool BegonnenInSekI(const QString& beginn, const QString& jgEF)
 {
     if (beginn.isEmpty() || beginn < QLatin1String("05") || beginn >= jgEF)

@@ -1,6 +1,8 @@
 #include "checking/pruefordnungen.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace mivo {
 
@@ -55,6 +57,19 @@ constexpr std::array<TPruefOrdnung, 6> kPruefOrdnungen = {
                   5, std::nullopt, std::nullopt, 3, 16, 24, 20.0, 20.0, "ANZ_1_AG", "ANZ_2_AG", "GKS_10_AG", "GKS_11_AG",
                   WbkFarbenE(20, 5), WbkFarbenQ(20), {true, 16, 24, F::Gruen, std::nullopt, 0, 0}},
 };
+
+// What the code relies on in the table: the first regulation is the G8 one
+// of the Gymnasium (GOStOrdnungVomTyp hands it out for "G8"), and every
+// regulation counts EF, Q1 and Q2 as three grades in a row (the phases of
+// the check and the begin grades of the languages compare with them).
+constexpr bool Gleich(const char* a, const char* b)
+{
+    return std::string_view(a) == std::string_view(b);
+}
+static_assert(Gleich(kPruefOrdnungen[0].Typ, "G8") && Gleich(kPruefOrdnungen[0].Schulform, "GY"));
+static_assert(std::all_of(kPruefOrdnungen.begin(), kPruefOrdnungen.end(), [](const TPruefOrdnung& o) {
+    return o.JgQ1 == o.JgEF + 1 && o.JgQ2 == o.JgQ1 + 1;
+}));
 
 // The stand-ins for a regulation that is not one of the school form's.
 constexpr TPruefOrdnung kGOStErsatz = G9("", "GY", "?", false);

@@ -2,9 +2,9 @@
 // file from the school's data and a subject catalog, `class import` adds
 // the students of a CSV export, `class collect` takes the returned files
 // back, `class report` shows the whole class.
-#include "app/sheet/klassenbericht.h"
 #include "cli/cli.h"
 #include "cli/session.h"
+#include "output/klassenbericht.h"
 #include "planning/klassenuebersicht.h"
 #include "store/csvdatei.h"
 #include "store/database.h"

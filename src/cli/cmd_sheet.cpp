@@ -1,8 +1,8 @@
 // mivo-cli sheet: the counseling sheet of the student as a PDF.
-#include "app/sheet/beratungsbogen.h"
-#include "app/sheet/beratungsbogenlayout.h"
 #include "cli/cli.h"
 #include "cli/session.h"
+#include "output/beratungsbogen.h"
+#include "output/beratungsbogenlayout.h"
 #include "store/database.h"
 
 #include <QGuiApplication>

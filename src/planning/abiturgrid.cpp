@@ -99,6 +99,7 @@ void TAbiturGrid::ZelleSetzen(const QString& fachKrz, const QString& semester, b
     const int slot = SlotAusCode(semester);
     if (i < 0 || slot == 0)
         return;
+    Q_ASSERT(i < static_cast<int>(Zeilen.size()) && slot <= kAFSlot);
     TZellenFlags& z = Zeilen[i].Zellen[slot - 1];
     z.Gesperrt = gesperrt;
     z.Pflicht = pflicht;

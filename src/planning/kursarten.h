@@ -15,12 +15,12 @@ namespace mivo {
 class TDM;
 struct PlanRow;
 
-// The semester code of a slot 1..6, "AF" for 7, empty otherwise.
 // An empty cell: nothing but blanks.
 bool IstLeer(const QString& text);
 // A flag of the file that says yes: exactly "J".
 bool IstJ(const QString& flag);
 
+// The semester code of a slot 1..6, "AF" for 7, empty otherwise.
 QString SemesterCode(int slot);
 // "Kursart_E1".."Kursart_Q4" for the slots 1..6, empty otherwise.
 QString KursartSpalte(int slot);

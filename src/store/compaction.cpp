@@ -34,6 +34,9 @@ QString BackupName(const QString& fileName)
 QString WriteCompactedCopy(Database& source, const std::function<void(Database&)>& change,
                            const std::function<QString(Database&)>& check)
 {
+    // The engine attaches the copy and exports into it only outside a
+    // transaction; the export opens its own.
+    Q_ASSERT(!source.inTransaction());
     const QString work = fileops::CreateWorkFile(source.path());
     try {
         fileops::Step(FileStep::Write, work);

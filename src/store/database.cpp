@@ -409,6 +409,8 @@ Transaction::~Transaction()
         else
             db_.exec(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint_));
     } catch (...) {
+        // A destructor must not throw: the error that ended the transaction
+        // early is on its way and is the one reported.
     }
 }
 

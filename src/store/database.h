@@ -18,8 +18,8 @@ struct sqlite3_stmt;
 
 namespace mivo {
 
-// A failure of the database engine. what() is the engine's error text,
-// germanMessage() a sentence a student can read.
+// A failure of the database engine: code() is the engine's result code,
+// what() and text() its error text (the window shows both).
 class DbError : public std::runtime_error {
 public:
     DbError(int code, const QString& text);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace mivo {
 
@@ -119,15 +120,12 @@ void TDM::Disconnect()
 
 bool TDM::UpgradeSchema()
 {
-    QString version;
-    bool needed = false;
-    try {
-        version = conABP_.scalar(QString::fromLatin1(qry::Version)).toString();
-        needed = version < QLatin1String(kSchemaVersion);
-    } catch (const DbError&) {
-        needed = true;
-    }
-    if (!needed) {
+    // A file without the version table is older than the table: it needs
+    // the upgrade, and the upgrade creates the table.
+    const bool hasVersionTable = conABP_.tableExists(QStringLiteral("ABP_Version"));
+    const QString version =
+        hasVersionTable ? conABP_.scalar(QString::fromLatin1(qry::Version)).toString() : QString();
+    if (hasVersionTable && version >= QLatin1String(kSchemaVersion)) {
         if (version > QLatin1String(kSchemaVersion))
             dialogs_.warning(QStringLiteral(
                 "Die ausgewählte Datei wurde mit einer neueren Programmversion erstellt als die derzeit verwendete. "
@@ -135,8 +133,11 @@ bool TDM::UpgradeSchema()
         return true;
     }
 
+    // The exclusive lock is taken by a transaction of its own: none may run.
+    Q_ASSERT(!conABP_.inTransaction());
     // Exclusive while the structure changes (the same connection takes the
-    // lock: reopening would derive the key twice more).
+    // lock: reopening would derive the key twice more). Another program
+    // holding the file is a refusal: shown here, answered with false.
     try {
         conABP_.setShare(Database::Share::Exclusive);
     } catch (const DbError&) {
@@ -147,28 +148,23 @@ bool TDM::UpgradeSchema()
     bool result = true;
     bool versionWritten = false;
     {
-        // The whole structure change lands at once or not at all.
+        // The whole structure change lands at once or not at all: any
+        // failure of a step is shown, and the transaction rolls back.
         Transaction tx(conABP_);
-        bool created = true;
         try {
-            conABP_.exec(QStringLiteral("create table ABP_Version (Version varchar(8))"));
-        } catch (const DbError&) {
-            created = false;
-        }
-        for (const UpgradeColumn& c : kUpgradeColumns) {
-            const bool added = AddColumn(conABP_, QStringLiteral("MSACCESS"), QString::fromLatin1(c.table),
-                                         QString::fromLatin1(c.column), QString::fromLatin1(c.type));
-            if (added && qstrcmp(c.column, "FS_NurMitSF") == 0) {
-                try {
-                    conABP_.exec(QStringLiteral("update ABP_Schuldaten set FS_NurMitSF=%1").arg(QuotedStr("N")));
-                } catch (const DbError&) {
-                }
+            if (!hasVersionTable)
+                conABP_.exec(QStringLiteral("create table ABP_Version (Version varchar(8))"));
+            for (const UpgradeColumn& c : kUpgradeColumns) {
+                // False = the column is there already (an older upgrade).
+                const bool added = AddColumn(conABP_, QStringLiteral("MSACCESS"), QString::fromLatin1(c.table),
+                                             QString::fromLatin1(c.column), QString::fromLatin1(c.type));
+                if (added && qstrcmp(c.column, "FS_NurMitSF") == 0)
+                    conABP_.exec(
+                        QStringLiteral("update ABP_Schuldaten set FS_NurMitSF=%1").arg(QuotedStr(QStringLiteral("N"))));
             }
-        }
-        try {
             const QString v = QuotedStr(QString::fromLatin1(kSchemaVersion));
-            conABP_.exec(created ? QStringLiteral("insert into ABP_Version (Version) values (%1)").arg(v)
-                                 : QStringLiteral("update ABP_Version set Version=%1").arg(v));
+            conABP_.exec(!hasVersionTable ? QStringLiteral("insert into ABP_Version (Version) values (%1)").arg(v)
+                                          : QStringLiteral("update ABP_Version set Version=%1").arg(v));
             tx.commit();
             versionWritten = true;
         } catch (const DbError& e) {
@@ -285,13 +281,11 @@ int TDM::CompleteSubjectRows(int schuelerId)
             if (missing.text(r, QStringLiteral("IstSprache")) == QLatin1String("J"))
                 sprachenfolgenPruefer_.AddLanguageSubject(fachKrz, statistikKrz);
             const bool startsWritten = statistikKrz == QLatin1String("D") || statistikKrz == QLatin1String("M");
-            try {
-                insert.execute({nextId, schuelerId, fachKrz, missing.value(r, QStringLiteral("ID")), fachgruppe,
-                                aufgabenfeld, sortierung, startsWritten ? QVariant(QStringLiteral("S")) : QVariant()});
-                ++nextId;
-            } catch (const DbError&) {
-                // A row that cannot be stored is left out without a message.
-            }
+            // A row that cannot be stored ends the whole completion: the
+            // transaction rolls back and the error goes to the caller's edge.
+            insert.execute({nextId, schuelerId, fachKrz, missing.value(r, QStringLiteral("ID")), fachgruppe,
+                            aufgabenfeld, sortierung, startsWritten ? QVariant(QStringLiteral("S")) : QVariant()});
+            ++nextId;
         }
         tx.commit();
     }
@@ -318,10 +312,15 @@ void TDM::CloseAndCompact()
 {
     if (!conABP_.isOpen())
         return;
+    conABP_.close();
+    // The window closes (also from its destructor): nothing may leave here.
+    // Compaction shows its own failures; what escapes even that goes to the log.
     try {
-        conABP_.close();
         CompactDatabase(connectionPath_, DatabasePassword(), dialogs_);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Mivo: Komprimieren beim Schließen fehlgeschlagen: %s\n", e.what());
     } catch (...) {
+        std::fprintf(stderr, "Mivo: Komprimieren beim Schließen fehlgeschlagen.\n");
     }
 }
 

@@ -51,10 +51,12 @@ public:
     void EnsureIndexes();
     void SetLanguageStartYears(const QString& schulformKrz);
     // Adds the missing plan rows of a student and moves the delivered
-    // language history into the plan. Returns the number of rows added.
+    // language history into the plan. Returns the number of rows added;
+    // throws DbError (nothing added) when a row cannot be stored.
     int CompleteSubjectRows(int schuelerId);
 
-    // Closes the connection and compacts the file, swallowing every error.
+    // Closes the connection and compacts the file. Never throws: compaction
+    // shows its failure in a dialog, anything beyond that goes to stderr.
     void CloseAndCompact();
 
     // State of the file.

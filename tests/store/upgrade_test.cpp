@@ -128,6 +128,28 @@ TEST(Upgrade, FileHeldByAnotherConnectionCannotBeUpgraded)
     EXPECT_TRUE(later.ok);
 }
 
+TEST(Upgrade, FailingStepIsShownAndLeavesTheStructureAsItWas)
+{
+    // The school data refuse every change: the upgrade cannot give the new
+    // language-offer column its value.
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(
+        folder, QStringLiteral("a.mvd"),
+        MiniSchoolSql()
+            + QStringLiteral("create trigger gesperrt before update on ABP_Schuldaten "
+                             "begin select raise(abort, 'gesperrt'); end;"));
+    Upgraded u;
+    u.open(path);
+    EXPECT_FALSE(u.ok);
+    const std::vector<QString> fehler = u.dialogs.texts(QStringLiteral("error"));
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_TRUE(fehler[0].startsWith(QStringLiteral("Fehler beim Aktualisieren der Datenbankstruktur: ")));
+    Database& db = u.dm.conABP();
+    EXPECT_FALSE(db.tableExists(QStringLiteral("ABP_Version")));
+    EXPECT_FALSE(db.tableColumns(QStringLiteral("ABP_Schuldaten")).contains(QStringLiteral("FS_NurMitSF")));
+    EXPECT_FALSE(db.tableColumns(QStringLiteral("ABP_Schueler")).contains(QStringLiteral("AnzK_E1")));
+}
+
 TEST(Upgrade, NormalisationsOnOpening)
 {
     TempFolder folder;

@@ -1,4 +1,4 @@
-#include "app/sheet/sendmapimail.h"
+#include "output/sendmapimail.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "app/sheet/versand.h"
+#include "output/versand.h"
 
-#include "app/sheet/sendmapimail.h"
+#include "output/sendmapimail.h"
 #include "store/archive.h"
 #include "store/datamodule.h"
 #include "store/queries.h"

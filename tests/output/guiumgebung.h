@@ -21,7 +21,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[12] = "tests_sheet";
+    char name_[13] = "tests_output";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QGuiApplication> app_;
 };

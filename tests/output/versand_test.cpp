@@ -1,8 +1,8 @@
 // Sending the file back to the counseling teacher: what reaches the mail
 // client, the packed attachment, the error texts, and that the student's
 // file is never lost. A stand-in xdg-email records its arguments.
-#include "app/sheet/sendmapimail.h"
-#include "app/sheet/versand.h"
+#include "output/sendmapimail.h"
+#include "output/versand.h"
 #include "store/datamodule.h"
 #include "store/schema.h"
 #include "store/studentfile.h"

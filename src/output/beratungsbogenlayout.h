@@ -3,7 +3,7 @@
 // PDF export (QPdfWriter). The text stays text.
 #pragma once
 
-#include "app/sheet/beratungsbogen.h"
+#include "output/beratungsbogen.h"
 
 #include <QDateTime>
 #include <QFont>

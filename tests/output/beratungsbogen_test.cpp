@@ -1,9 +1,9 @@
 // The counseling sheet as the student gets it: its texts read back from the
 // PDF's text layer, a long plan flowing onto the next page, and the data
 // read from a counseling file.
-#include "app/sheet/beratungsbogen.h"
-#include "app/sheet/beratungsbogenlayout.h"
-#include "sheet/guiumgebung.h"
+#include "output/beratungsbogen.h"
+#include "output/beratungsbogenlayout.h"
+#include "output/guiumgebung.h"
 #include "store/datamodule.h"
 #include "store/studentfile.h"
 #include "support/fixtures.h"

@@ -1,7 +1,7 @@
-#include "app/sheet/klassenbericht.h"
+#include "output/klassenbericht.h"
 
-#include "app/sheet/beratungsbogen.h"
-#include "app/sheet/beratungsbogenlayout.h"
+#include "output/beratungsbogen.h"
+#include "output/beratungsbogenlayout.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

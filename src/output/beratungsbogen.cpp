@@ -1,4 +1,4 @@
-#include "app/sheet/beratungsbogen.h"
+#include "output/beratungsbogen.h"
 
 #include "store/database.h"
 #include "store/namensortierung.h"

@@ -1,4 +1,4 @@
-#include "app/sheet/beratungsbogenlayout.h"
+#include "output/beratungsbogenlayout.h"
 
 #include <QFont>
 #include <QFontMetricsF>
