@@ -3,6 +3,7 @@
 #include "store/database.h"
 #include "store/namensortierung.h"
 #include "store/queries.h"
+#include "store/semester.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,11 +15,10 @@ namespace mivo {
 
 namespace {
 
-const char* const kSemester[6] = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
 
 QString col(const char* prefix, int i)
 {
-    return QString::fromLatin1(prefix) + QString::fromLatin1(kSemester[i]);
+    return QString::fromLatin1(prefix) + QString::fromLatin1(kSemesterCodes[static_cast<std::size_t>(i)]);
 }
 
 // The student columns shared by the sheet's two student queries.
