@@ -11,15 +11,18 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 
 namespace {
 
 using namespace mivo;
 
-const QStringList kFelder = {QStringLiteral("Kursart_E1"), QStringLiteral("Kursart_E2"), QStringLiteral("Kursart_Q1"),
-                             QStringLiteral("Kursart_Q2"), QStringLiteral("Kursart_Q3"), QStringLiteral("Kursart_Q4"),
-                             QStringLiteral("AbiturFach"), QStringLiteral("Sprachenfolge"),
-                             QStringLiteral("FS_BeginnJg"), QStringLiteral("FachBez"), QStringLiteral("")};
+// Every plan field, and a column that is none (the subject name, nothing).
+const std::optional<PlanFeld> kFelder[] = {PlanFeld::KursartE1, PlanFeld::KursartE2,  PlanFeld::KursartQ1,
+                                           PlanFeld::KursartQ2, PlanFeld::KursartQ3,  PlanFeld::KursartQ4,
+                                           PlanFeld::AbiturFach, PlanFeld::Sprachenfolge, PlanFeld::FSBeginnJg,
+                                           std::nullopt};
 const QStringList kSemester = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("Q1"),
                                QStringLiteral("Q2"), QStringLiteral("Q3"), QStringLiteral("Q4"), QStringLiteral("X")};
 
@@ -27,14 +30,14 @@ void gesture(TPlanEditor& editor, fuzz::Bytes& in, int rows)
 {
     // A row index a little beyond both ends, too.
     const int row = int(in.next() % (rows + 2)) - 1;
-    const QString feld = kFelder[in.next() % kFelder.size()];
+    const std::optional<PlanFeld> feld = kFelder[in.next() % std::size(kFelder)];
     switch (in.next() % 9) {
     case 0:
     case 1:
         editor.ZelleKlicken(row, feld);
         break;
     case 2:
-        editor.ZelleLeeren(row, feld);
+        editor.TasteUnten(row, feld, taste::Entf);
         break;
     case 3: {
         static const int tasten[] = {taste::Ruecktaste, taste::Eingabe, taste::BildAuf, taste::Rauf, 'A', 0};
