@@ -1,10 +1,9 @@
 #include "planning/klassenuebersicht.h"
 
 #include "store/database.h"
+#include "store/namensortierung.h"
 
-#include <QCollator>
 #include <QJsonArray>
-#include <QLocale>
 
 #include <algorithm>
 #include <map>
@@ -56,15 +55,8 @@ QString KurstypText(int kurstyp)
 
 void DeutschSortieren(std::vector<SchuelerUebersicht>& schueler)
 {
-    QCollator c(QLocale(QLocale::German, QLocale::Germany));
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    c.setNumericMode(true);
-    std::stable_sort(schueler.begin(), schueler.end(), [&](const SchuelerUebersicht& a, const SchuelerUebersicht& b) {
-        if (const int n = c.compare(a.Name, b.Name))
-            return n < 0;
-        if (const int v = c.compare(a.Vorname, b.Vorname))
-            return v < 0;
-        return c.compare(a.Klasse, b.Klasse) < 0;
+    std::stable_sort(schueler.begin(), schueler.end(), [](const SchuelerUebersicht& a, const SchuelerUebersicht& b) {
+        return DeutschVor({a.Name, a.Vorname, a.Klasse}, {b.Name, b.Vorname, b.Klasse});
     });
 }
 
