@@ -123,22 +123,17 @@ int checkAll(const Args& args)
         return rc;
     if (args.has(QStringLiteral("--phase")) && !gewaehltePhase(args, s))
         return 2;
-    if (s.file.students.empty()) {
-        printErr(QStringLiteral("Die Datei \"%1\" enthält keine Schülerdaten.").arg(s.file.path));
+    if (!hasStudents(s))
         return 1;
-    }
     // The whole class lands with one commit instead of one per student.
-    Transaction tx(s.dm->conABP());
-    for (const StudentChoice& student : s.file.students) {
-        loadStudent(s, student);
+    return loadEveryStudent(s, [&](const StudentChoice&) {
         const std::optional<QString> phase = gewaehltePhase(args, s);
         if (!phase)
             return 2;
         const TPruefErgebnis e = *phase == s.phase ? *s.lastCheck : s.check(*phase);
         ausgeben(args, s, e, *phase);
-    }
-    tx.commit();
-    return 0;
+        return 0;
+    });
 }
 
 int cmdCheck(const Args& args)

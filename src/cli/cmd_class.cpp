@@ -197,12 +197,7 @@ int classReport(const Args& args)
         return rc;
     // Every student checked again with the current rules, as the window
     // checks a loaded student; the class lands in one commit.
-    {
-        Transaction tx(s.dm->conABP());
-        for (const StudentChoice& student : s.file.students)
-            loadStudent(s, student);
-        tx.commit();
-    }
+    loadEveryStudent(s);
     const Klassenuebersicht u = KlassenuebersichtLesen(s.dm->conABP());
     if (pdf) {
         const QString fehler = KlassenberichtAlsPdf(*pdf, u);

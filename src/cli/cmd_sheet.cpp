@@ -39,16 +39,12 @@ int cmdSheet(const Args& args)
         // loaded and checked as the window does, the file kept whole.
         if (const int rc = openFile(args, s))
             return rc;
-        if (s.file.students.empty()) {
-            printErr(QStringLiteral("Die Datei \"%1\" enthält keine Schülerdaten.").arg(s.file.path));
+        if (!hasStudents(s))
             return 1;
-        }
-        Transaction tx(s.dm->conABP());
-        for (const StudentChoice& student : s.file.students) {
-            loadStudent(s, student);
+        loadEveryStudent(s, [&ids](const StudentChoice& student) {
             ids.push_back(student.id);
-        }
-        tx.commit();
+            return 0;
+        });
     }
     const TBeratungsbogen bogen = BeratungsbogenLaden(s.dm->conABP(), ids, faecher == QLatin1String("alle"));
     const QString fehler = BeratungsbogenAlsPdf(*pdf, bogen);

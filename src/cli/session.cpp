@@ -22,15 +22,35 @@ void loadStudent(Session& session, const StudentChoice& student)
     session.lastPhase = session.phase = session.sitzung.standardPhase();
 }
 
+bool hasStudents(const Session& session)
+{
+    if (!session.file.students.empty())
+        return true;
+    printErr(QStringLiteral("Die Datei \"%1\" enthält keine Schülerdaten.").arg(session.file.path));
+    return false;
+}
+
+int loadEveryStudent(Session& session, const std::function<int(const StudentChoice&)>& each)
+{
+    Transaction tx(session.dm->conABP());
+    for (const StudentChoice& student : session.file.students) {
+        loadStudent(session, student);
+        if (each) {
+            if (const int rc = each(student))
+                return rc;
+        }
+    }
+    tx.commit();
+    return 0;
+}
+
 int openStudent(const Args& args, Session& session, bool prepare)
 {
     if (const int rc = openFile(args, session))
         return rc;
-    const auto& students = session.file.students;
-    if (students.empty()) {
-        printErr(QStringLiteral("Die Datei \"%1\" enthält keine Schülerdaten.").arg(session.file.path));
+    if (!hasStudents(session))
         return 1;
-    }
+    const auto& students = session.file.students;
     if (const auto wanted = args.option(QStringLiteral("--student"))) {
         bool ok = false;
         const int id = wanted->toInt(&ok);

@@ -9,6 +9,7 @@
 #include "store/datamodule.h"
 #include "store/studentfile.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,13 @@ int openFile(const Args& args, Session& session);
 // Loads one student of the open file as the window does, up to and
 // including the first check run for the default phase.
 void loadStudent(Session& session, const StudentChoice& student);
+// False, with the German message on stderr, when the open file holds no
+// student.
+bool hasStudents(const Session& session);
+// Loads every student of the open file in turn (loadStudent) and calls
+// EACH after each load; the whole class lands in one commit. A non-zero
+// code from EACH stops the run without a commit and is returned.
+int loadEveryStudent(Session& session, const std::function<int(const StudentChoice&)>& each = {});
 
 // The JSON object of a student as every command prints it.
 QJsonObject studentJson(Session& session);
