@@ -16,19 +16,7 @@
 # check run of the default phase) and runs the check.
 set -euo pipefail
 
-build=${1:-build}
-cli=$build/src/cli/mivo-cli
-mkfile=$build/examples/mivo-mkfile
-sql=$build/bench/class-1000.sql
-for f in "$cli" "$mkfile" "$sql"; do
-  if [ ! -e "$f" ]; then
-    echo "Fehlt: $f (mit den Benchmarks bauen: cmake --build $build)" >&2
-    exit 1
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/class-file-tools.sh" "${1:-build}"
 file=$work/jahrgang.mvd
 "$mkfile" "$file" "$sql"
 

@@ -12,19 +12,7 @@
 # timed.
 set -euo pipefail
 
-build=${1:-build}
-cli=$build/src/cli/mivo-cli
-mkfile=$build/examples/mivo-mkfile
-sql=$build/bench/class-1000.sql
-for f in "$cli" "$mkfile" "$sql"; do
-  if [ ! -e "$f" ]; then
-    echo "Fehlt: $f (mit den Benchmarks bauen: cmake --build $build)" >&2
-    exit 1
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/class-file-tools.sh" "${1:-build}"
 # Wall time, and the processor time of the command (user + system), which
 # stays meaningful on a machine that other work keeps busy.
 TIMEFORMAT='%R s (Prozessorzeit %U s + %S s)'
