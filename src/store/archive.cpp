@@ -29,12 +29,6 @@ struct ZipFileCloser {
 };
 using ZipFilePtr = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
-bool isPlainFileName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char(':'));
-}
-
 // An entry that passed the checks, with its content.
 struct Entry {
     zip_uint64_t index = 0;
@@ -78,7 +72,7 @@ std::optional<UnpackResult> checkEntries(zip_t* za, const QFileInfo& fi, std::ve
             || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE))
             return notReadable(path);
         const QString name = QString::fromUtf8(st.name);
-        if (!isPlainFileName(name))
+        if (!IsPlainFileName(name))
             return result(UnpackResult::Status::Refused, path,
                           QStringLiteral("Der Eintrag \"%1\" ist kein einfacher Dateiname.").arg(name));
         if (names.contains(name))
@@ -130,6 +124,12 @@ std::optional<UnpackResult> readEntry(zip_t* za, const QString& path, Entry& e)
 }
 
 } // namespace
+
+bool IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char(':'));
+}
 
 bool LooksLikeArchive(const QString& path)
 {

@@ -13,6 +13,10 @@ inline constexpr int kArchiveMaxEntries = 8;
 inline constexpr std::uint64_t kArchiveMaxTotalSize = 64ull * 1024 * 1024;
 inline constexpr std::uint64_t kArchiveMaxRatio = 100;
 
+// An archive entry name that stays in the file's own folder: no folder
+// part, not "." or "..", no drive letter.
+bool IsPlainFileName(const QString& name);
+
 // Whether the file begins like a ZIP archive ("PK\x03\x04").
 bool LooksLikeArchive(const QString& path);
 

@@ -95,8 +95,7 @@ QString eintragsname(const QString& datei)
     const char* name = zip_get_name(zip.get(), 0, ZIP_FL_ENC_GUESS);
     const QString eintrag = name ? QString::fromUtf8(name) : QString();
     // Only a plain file name: the archive must not reach outside the folder.
-    if (eintrag.isEmpty() || eintrag.contains(QLatin1Char('/')) || eintrag.contains(QLatin1Char('\\'))
-        || eintrag.startsWith(QLatin1Char('.')))
+    if (!IsPlainFileName(eintrag) || eintrag.startsWith(QLatin1Char('.')))
         return {};
     return eintrag;
 }
