@@ -10,6 +10,7 @@
 #include "store/userdialogs.h"
 
 #include <exception>
+#include <utility>
 
 namespace mivo {
 
@@ -103,9 +104,12 @@ void TPlanEditor::ZeitstempelSetzen()
                                  {DateTimeText(Jetzt()), model_.schuelerId()});
 }
 
-void TPlanEditor::AutoDatumSetzen()
+void TPlanEditor::AutoDatumSetzen(bool nachPruefung)
 {
+    const bool gespeichert = std::exchange(zeilen_.DatumFaellig, false);
     if (!zeilen_.AutoBeratungsDatum && !zeilen_.AutoRuecklaufDatum)
+        return;
+    if (!nachPruefung && !gespeichert)
         return;
     Database& db = model_.dm().conABP();
     const ResultSet rs = db.query(QStringLiteral("select DatumBeratung, DatumRuecklauf from ABP_Schueler where ID=?"),
@@ -113,8 +117,11 @@ void TPlanEditor::AutoDatumSetzen()
     if (rs.empty())
         return;
     const QDate heute = zeilen_.Heute();
-    // Without subjects in the introductory phase there is no counseling yet.
-    const bool ohnePlan = pruefung_.FaecherEPhase() < 3;
+    // A stored row dates the change today. After a gesture that decides the
+    // counseling (a click, a reset, clearing) the check's result decides:
+    // without three subjects in the introductory phase there is no
+    // counseling yet, and the date goes.
+    const bool ohnePlan = nachPruefung && pruefung_.FaecherEPhase() < 3;
     const struct {
         bool automatisch;
         const char* spalte;
@@ -123,13 +130,13 @@ void TPlanEditor::AutoDatumSetzen()
         if (!d.automatisch)
             continue;
         const QString spalte = QString::fromLatin1(d.spalte);
-        const QString alt = rs.text(0, spalte);
+        const QVariant alt = rs.value(0, spalte);
         QVariant neu;
         if (ohnePlan) {
-            if (alt.isEmpty())
+            if (alt.isNull())
                 continue;
         } else {
-            if (QDate::fromString(alt.left(10), Qt::ISODate) == heute)
+            if (QDate::fromString(alt.toString().left(10), Qt::ISODate) == heute)
                 continue;
             neu = heute.toString(Qt::ISODate);
         }
@@ -156,8 +163,7 @@ void TPlanEditor::abschliessen(Transaction& block, bool autoDatum)
     // disk per click. Should the check fail, the gesture's own writes are
     // still kept when the block ends.
     pruefung_.PruefungStarten();
-    if (autoDatum)
-        AutoDatumSetzen();
+    AutoDatumSetzen(autoDatum);
     block.commit();
 }
 

@@ -153,8 +153,11 @@ public:
     // ---- Steps that follow a change ------------------------------------------
     // Stamps the student row with the time of the change.
     void ZeitstempelSetzen();
-    // The automatic counseling and return dates after a change.
-    void AutoDatumSetzen();
+    // The automatic counseling and return dates at the end of a gesture,
+    // once, inside its commit: a stored row dates the change today; with
+    // nachPruefung the check's result decides (no counseling date without
+    // subjects in the introductory phase).
+    void AutoDatumSetzen(bool nachPruefung);
     // Stores a row left in edit state, then runs the check.
     void PruefungStarten();
 
@@ -163,9 +166,9 @@ private:
     void NaechsteKursart(PlanFeld feld, const QString& zyklus);
     // The cycle of a course-type cell of the current row.
     QString kursartZyklus(int slot);
-    // Stamps the time, stores a row left in edit state, runs the check
-    // (with autoDatum the automatic dates follow its result) and commits
-    // the gesture's writes: the end of every stored gesture.
+    // Stamps the time, stores a row left in edit state, runs the check,
+    // writes the automatic dates (with autoDatum as its result decides)
+    // and commits the gesture's writes: the end of every stored gesture.
     void abschliessen(Transaction& block, bool autoDatum);
     // The one skeleton of a gesture on the current row: in one write block
     // the row goes into edit state, AENDERN changes its fields, the row is

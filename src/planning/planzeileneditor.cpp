@@ -427,35 +427,11 @@ void TPlanZeilenEditor::NachDemSpeichern()
     if (ZeilenweiseNachfuehren) {
         // A gesture over many rows rebuilds each row's grid entry when it
         // is selected and the whole grid once at its end.
-        AutomatischeDatenSetzen();
+        DatumFaellig = true;
         return;
     }
     model_.GridAufbauen();
-    AutomatischeDatenSetzen();
-}
-
-void TPlanZeilenEditor::AutomatischeDatenSetzen()
-{
-    if (!AutoBeratungsDatum && !AutoRuecklaufDatum)
-        return;
-    Database& db = model_.dm().conABP();
-    const ResultSet rs = db.query(QStringLiteral("select DatumBeratung, DatumRuecklauf from ABP_Schueler where ID=?"),
-                                  {model_.schuelerId()});
-    if (rs.empty())
-        return;
-    const QDate heute = Heute();
-    const QString heuteText = heute.toString(Qt::ISODate);
-    auto anders = [&](const char* spalte) {
-        return QDate::fromString(rs.text(0, QString::fromLatin1(spalte)).left(10), Qt::ISODate) != heute;
-    };
-    const bool beratung = AutoBeratungsDatum && anders("DatumBeratung");
-    const bool ruecklauf = AutoRuecklaufDatum && anders("DatumRuecklauf");
-    if (beratung)
-        db.execute(QStringLiteral("update ABP_Schueler set DatumBeratung=? where ID=?"),
-                   {heuteText, model_.schuelerId()});
-    if (ruecklauf)
-        db.execute(QStringLiteral("update ABP_Schueler set DatumRuecklauf=? where ID=?"),
-                   {heuteText, model_.schuelerId()});
+    DatumFaellig = true;
 }
 
 // ---- Classifiers ----------------------------------------------------------------

@@ -12,8 +12,9 @@
 //                         emptied cells, languages that may not be planned),
 //                         the write to the file, after-store rule (plan
 //                         patterns of both pair-rule sets, read-only flags
-//                         back, re-read of the plan and rebuild of the grid
-//                         model, automatic dates)
+//                         back, the model takes the stored row over and
+//                         rebuilds the grid model; the gesture's end then
+//                         writes the automatic dates)
 //
 // The two re-entrance guards keep rules from starting one another:
 // AenderungsMarke names the rule that is running ("Q1" .. "Q4", "POST",
@@ -115,6 +116,9 @@ public:
     // The flags of the two "auto" boxes (off unless the window switches them).
     bool AutoBeratungsDatum = false;
     bool AutoRuecklaufDatum = false;
+    // A row was stored since the gesture's automatic-date step last ran:
+    // the step that ends the gesture dates the change.
+    bool DatumFaellig = false;
     // Today's date (replaceable for tests).
     std::function<QDate()> Heute = [] { return QDate::currentDate(); };
 
@@ -139,7 +143,6 @@ private:
     void NachDemSpeichern();
     void FelderEntsperren();
     void FelderWiederSperren();
-    void AutomatischeDatenSetzen();
 
     // Whether the grid model (of its last rebuild) locks a cell of the row.
     bool GridGesperrt(int slot);

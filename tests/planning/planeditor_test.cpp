@@ -337,15 +337,23 @@ TEST(PlanEditor, AutomaticDatesFollowAChangeWhenSwitchedOn)
         int faecherEPhase;
         const char* vorher;
         const char* nachher;
+        bool entf = false; // the Delete key instead of a click
     } cases[] = {
         {false, 10, "2024-01-02", "2024-01-02"},
         {true, 10, "2024-01-02", "2024-03-05"},
         {true, 10, nullptr, "2024-03-05"},
         // Without subjects of the introductory phase there is no counseling date.
         {true, 2, "2024-01-02", nullptr},
+        {true, 2, "", nullptr},
+        {true, 2, nullptr, nullptr},
+        // The Delete key stores the row and dates it; the result of the check
+        // does not take the date away.
+        {true, 2, "2024-01-02", "2024-03-05", true},
+        {false, 2, "2024-01-02", "2024-01-02", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.auto_ << " " << c.faecherEPhase << " " << (c.vorher ? c.vorher : "NULL"));
+        SCOPED_TRACE(testing::Message() << c.auto_ << " " << c.faecherEPhase << " " << (c.vorher ? c.vorher : "NULL")
+                                        << (c.entf ? " Entf" : ""));
         EditorDatei f;
         f.sql(QStringLiteral("update ABP_Schueler set DatumBeratung=?, DatumRuecklauf=?"),
               {c.vorher ? QVariant(QString::fromLatin1(c.vorher)) : QVariant(),
@@ -355,7 +363,10 @@ TEST(PlanEditor, AutomaticDatesFollowAChangeWhenSwitchedOn)
         f.editor->zeilen().AutoRuecklaufDatum = c.auto_;
         f.editor->zeilen().Heute = [] { return QDate(2024, 3, 5); };
         f.pruefung.faecherEPhase = c.faecherEPhase;
-        EXPECT_TRUE(f.klick(QStringLiteral("BI"), QStringLiteral("E1")));
+        if (c.entf)
+            EXPECT_TRUE(f.entf(QStringLiteral("BI"), PlanFeld::KursartE1));
+        else
+            EXPECT_TRUE(f.klick(QStringLiteral("BI"), QStringLiteral("E1")));
         for (const char* spalte : {"DatumBeratung", "DatumRuecklauf"}) {
             const QVariant v = f.dm.conABP().scalar(
                 QStringLiteral("select %1 from ABP_Schueler where ID=1").arg(QLatin1String(spalte)));
