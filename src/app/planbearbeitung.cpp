@@ -40,7 +40,7 @@ TPlanBearbeitung::TPlanBearbeitung(TFrm_AbiBeratung& fenster)
     if (!grid_)
         throw std::logic_error("the window has no plan grid");
 
-    gridModel_.Auswahl = [this](int zeile, const QString& feld, const QString& code) {
+    gridModel_.Auswahl = [this](int zeile, PlanFeld feld, const QString& code) {
         return auswahl(zeile, feld, code);
     };
     fenster.setPlanLader([this](int) { planGeladen(); });
@@ -136,11 +136,13 @@ void TPlanBearbeitung::BedienungsHinweis()
     editor_.BedienungsHinweisZeigen();
 }
 
-bool TPlanBearbeitung::auswahl(int zeile, const QString& feld, const QString& code)
+bool TPlanBearbeitung::auswahl(int zeile, PlanFeld feld, const QString& code)
 {
+    if (feld != PlanFeld::Sprachenfolge && feld != PlanFeld::FSBeginnJg)
+        return false;
     return aendern([&] {
-        return feld == QLatin1String("Sprachenfolge") ? editor_.SprachenfolgeWaehlen(zeile, code)
-                                                       : editor_.BeginnJgWaehlen(zeile, code);
+        return feld == PlanFeld::Sprachenfolge ? editor_.SprachenfolgeWaehlen(zeile, code)
+                                               : editor_.BeginnJgWaehlen(zeile, code);
     });
 }
 

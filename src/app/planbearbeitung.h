@@ -67,7 +67,7 @@ private:
     template <class F>
     auto aendern(F&& f);
     void planGeladen();
-    bool auswahl(int planZeile, const QString& feldname, const QString& code);
+    bool auswahl(int planZeile, PlanFeld feld, const QString& code);
 
     TFrm_AbiBeratung& fenster_;
     PlanModel plan_;

@@ -179,7 +179,9 @@ bool TPlanGridModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !Auswahl)
         return false;
-    return Auswahl(planZeile(index.row()), feldname(index.column()), value.toString());
+    const std::optional<PlanFeld> f = feld(index.column());
+    Q_ASSERT(f); // only the two language columns are editable
+    return f && Auswahl(planZeile(index.row()), *f, value.toString());
 }
 
 TPlanGridModel::Zeile TPlanGridModel::zeileAufbauen(int index)

@@ -63,7 +63,7 @@ public:
     static std::optional<PlanFeld> feld(int column);
 
     // Writes a value chosen in a language drop-down: (plan row, field, code).
-    std::function<bool(int planZeile, const QString& feldname, const QString& code)> Auswahl;
+    std::function<bool(int planZeile, PlanFeld feld, const QString& code)> Auswahl;
 
 private:
     struct Zelle {

@@ -168,15 +168,23 @@ void TPlanEditor::abschliessen(Transaction& block, bool autoDatum)
 }
 
 template <class Aendern>
-void TPlanEditor::zeilenGeste(bool speichern, bool autoDatum, Aendern&& aendern)
+void TPlanEditor::geste(bool autoDatum, Aendern&& aendern)
 {
     const AbbrechenBeiFehler schutz(zeilen_);
     Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
-    zeilen_.Bearbeiten();
     aendern();
-    if (speichern)
-        zeilen_.Speichern();
     abschliessen(block, autoDatum);
+}
+
+template <class Aendern>
+void TPlanEditor::zeilenGeste(bool speichern, bool autoDatum, Aendern&& aendern)
+{
+    geste(autoDatum, [&] {
+        zeilen_.Bearbeiten();
+        aendern();
+        if (speichern)
+            zeilen_.Speichern();
+    });
 }
 
 // ---- Clicks ------------------------------------------------------------------------
@@ -364,10 +372,7 @@ bool TPlanEditor::ZelleVerlassen()
 {
     if (!zeilen_.imBearbeiten())
         return false;
-    const AbbrechenBeiFehler schutz(zeilen_);
-    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
-    zeilen_.Speichern();
-    abschliessen(block, false);
+    geste(false, [&] { zeilen_.Speichern(); });
     return true;
 }
 
@@ -408,12 +413,12 @@ bool TPlanEditor::HochschreibenKnopf(const QString& von)
     if (von != QLatin1String("E1") && von != QLatin1String("E2"))
         return false;
     const int zeile = zeilen_.aktuellerIndex();
-    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
-    Hochschreiben(zeilen_, von, QStringLiteral("Q4"));
-    if (zeile >= 0)
-        zeilen_.ZeileWaehlen(zeile);
-    pruefung_.PruefPhaseSetzen(QStringLiteral("G"));
-    abschliessen(block, false);
+    geste(false, [&] {
+        Hochschreiben(zeilen_, von, QStringLiteral("Q4"));
+        if (zeile >= 0)
+            zeilen_.ZeileWaehlen(zeile);
+        pruefung_.PruefPhaseSetzen(QStringLiteral("G"));
+    });
     return true;
 }
 
@@ -439,13 +444,13 @@ bool TPlanEditor::HochschreibenVonBis(const QString& von, const QString& bis)
     VonSemester = von;
     BisSemester = bis;
     const int zeile = zeilen_.aktuellerIndex();
-    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
-    Hochschreiben(zeilen_, von, bis);
-    if (zeile >= 0)
-        zeilen_.ZeileWaehlen(zeile);
-    // Semester codes sort as texts: everything after EF.2 is the qualification phase.
-    pruefung_.PruefPhaseSetzen(bis > QLatin1String("E2") ? QStringLiteral("G") : QStringLiteral("E1"));
-    abschliessen(block, false);
+    geste(false, [&] {
+        Hochschreiben(zeilen_, von, bis);
+        if (zeile >= 0)
+            zeilen_.ZeileWaehlen(zeile);
+        // Semester codes sort as texts: everything after EF.2 is the qualification phase.
+        pruefung_.PruefPhaseSetzen(bis > QLatin1String("E2") ? QStringLiteral("G") : QStringLiteral("E1"));
+    });
     return true;
 }
 
@@ -464,39 +469,38 @@ bool TPlanEditor::BelegungLoeschen(bool abEF)
 {
     const int zeile = zeilen_.aktuellerIndex();
     const QString n = QStringLiteral("N");
-    Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
-    {
-        // Every row is stored with all its rules; the plan is read again
-        // once, when the last row is stored (also after a failure).
-        ZeilenweiseNachfuehren nachfuehren(zeilen_);
-        const AbbrechenBeiFehler schutz(zeilen_);
-        const int anzahl = static_cast<int>(model_.zeilen().size());
-        for (int i = 0; i < anzahl; ++i) {
-            zeilen_.ZeileWaehlen(i);
-            zeilen_.Bearbeiten();
-            if (abEF) {
-                zeilen_.FeldLeeren(PlanFeld::KursartE1);
-                zeilen_.FeldLeeren(PlanFeld::KursartE2);
-                zeilen_.KonfliktSetzen(1, n);
-                zeilen_.KonfliktSetzen(2, n);
-                const QString& K = zeilen_.zeile().statistikKrz;
-                if (K == QLatin1String("D") || K == QLatin1String("M"))
-                    zeilen_.FeldSetzen(PlanFeld::KursartE1, QStringLiteral("S"));
+    geste(true, [&] {
+        {
+            // Every row is stored with all its rules; the plan is read again
+            // once, when the last row is stored (also after a failure).
+            ZeilenweiseNachfuehren nachfuehren(zeilen_);
+            const int anzahl = static_cast<int>(model_.zeilen().size());
+            for (int i = 0; i < anzahl; ++i) {
+                zeilen_.ZeileWaehlen(i);
+                zeilen_.Bearbeiten();
+                if (abEF) {
+                    zeilen_.FeldLeeren(PlanFeld::KursartE1);
+                    zeilen_.FeldLeeren(PlanFeld::KursartE2);
+                    zeilen_.KonfliktSetzen(1, n);
+                    zeilen_.KonfliktSetzen(2, n);
+                    const QString& K = zeilen_.zeile().statistikKrz;
+                    if (K == QLatin1String("D") || K == QLatin1String("M"))
+                        zeilen_.FeldSetzen(PlanFeld::KursartE1, QStringLiteral("S"));
+                }
+                for (int s = 3; s <= kSemesterAnzahl; ++s) {
+                    zeilen_.FeldLeeren(KursartFeld(s));
+                    zeilen_.KonfliktSetzen(s, n);
+                }
+                zeilen_.FeldLeeren(PlanFeld::AbiturFach);
+                zeilen_.KonfliktSetzen(kAFSlot, n);
+                zeilen_.Speichern();
             }
-            for (int s = 3; s <= kSemesterAnzahl; ++s) {
-                zeilen_.FeldLeeren(KursartFeld(s));
-                zeilen_.KonfliktSetzen(s, n);
-            }
-            zeilen_.FeldLeeren(PlanFeld::AbiturFach);
-            zeilen_.KonfliktSetzen(kAFSlot, n);
-            zeilen_.Speichern();
+            nachfuehren.beenden();
         }
-        nachfuehren.beenden();
-    }
-    if (zeile >= 0)
-        zeilen_.ZeileWaehlen(zeile);
-    pruefung_.PruefPhaseSetzen(QStringLiteral("E1"));
-    abschliessen(block, true);
+        if (zeile >= 0)
+            zeilen_.ZeileWaehlen(zeile);
+        pruefung_.PruefPhaseSetzen(QStringLiteral("E1"));
+    });
     return true;
 }
 

@@ -170,10 +170,14 @@ private:
     // writes the automatic dates (with autoDatum as its result decides)
     // and commits the gesture's writes: the end of every stored gesture.
     void abschliessen(Transaction& block, bool autoDatum);
-    // The one skeleton of a gesture on the current row: in one write block
-    // the row goes into edit state, AENDERN changes its fields, the row is
-    // stored (with speichern) and the gesture ends as abschliessen ends it.
-    // A database error drops the unstored values and propagates.
+    // The one skeleton of every gesture: in one write block AENDERN makes
+    // the change and the gesture ends as abschliessen ends it. A database
+    // error drops a row's unstored values and propagates; what was stored
+    // before it is kept.
+    template <class Aendern>
+    void geste(bool autoDatum, Aendern&& aendern);
+    // The skeleton on the current row: the row goes into edit state,
+    // AENDERN changes its fields, the row is stored (with speichern).
     template <class Aendern>
     void zeilenGeste(bool speichern, bool autoDatum, Aendern&& aendern);
     bool auswaehlen(int zeile);
