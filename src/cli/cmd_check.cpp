@@ -114,6 +114,18 @@ void ausgeben(const Args& args, Session& s, const TPruefErgebnis& e, const QStri
     }
 }
 
+// The check of the loaded student in the phase asked for, printed; exit code.
+int pruefenUndAusgeben(const Args& args, Session& s)
+{
+    const std::optional<QString> phase = gewaehltePhase(args, s);
+    if (!phase)
+        return 2;
+    // The loading ran the check of the default phase already.
+    const TPruefErgebnis e = *phase == s.phase ? *s.lastCheck : s.check(*phase);
+    ausgeben(args, s, e, *phase);
+    return 0;
+}
+
 // Every student of a class file in one run, without reducing the file: one
 // JSON object (or one block of text) per student, in name order.
 int checkAll(const Args& args)
@@ -126,14 +138,7 @@ int checkAll(const Args& args)
     if (!hasStudents(s))
         return 1;
     // The whole class lands with one commit instead of one per student.
-    return loadEveryStudent(s, [&](const StudentChoice&) {
-        const std::optional<QString> phase = gewaehltePhase(args, s);
-        if (!phase)
-            return 2;
-        const TPruefErgebnis e = *phase == s.phase ? *s.lastCheck : s.check(*phase);
-        ausgeben(args, s, e, *phase);
-        return 0;
-    });
+    return loadEveryStudent(s, [&](const StudentChoice&) { return pruefenUndAusgeben(args, s); });
 }
 
 int cmdCheck(const Args& args)
@@ -143,13 +148,7 @@ int cmdCheck(const Args& args)
     Session s;
     if (const int rc = openStudent(args, s))
         return rc;
-    const std::optional<QString> phase = gewaehltePhase(args, s);
-    if (!phase)
-        return 2;
-    // The loading ran the check of the default phase already.
-    const TPruefErgebnis e = *phase == s.phase ? *s.lastCheck : s.check(*phase);
-    ausgeben(args, s, e, *phase);
-    return 0;
+    return pruefenUndAusgeben(args, s);
 }
 
 const Register rCheck("check", cmdCheck);

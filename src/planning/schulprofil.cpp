@@ -1,5 +1,7 @@
 #include "planning/schulprofil.h"
 
+#include <optional>
+
 namespace mivo {
 
 namespace {
@@ -86,25 +88,39 @@ void TSchulprofil::PlanEintragen(const QString& fachKrz, const QString& planmust
     }
 }
 
+namespace {
+
+// The first slot of an entry's rule when the entry is about this subject
+// and either of its patterns holds a course from there on; else nothing.
+std::optional<int> RegelGreift(const TProfilData& e, const QString& fachKrz)
+{
+    if (e.Fach1 != fachKrz)
+        return std::nullopt;
+    const int start = RegelStart(e.Phasen);
+    if (!HatBelegung(e.Muster1, start) && !HatBelegung(e.Muster2, start))
+        return std::nullopt;
+    return start;
+}
+
+} // namespace
+
 QString TSchulprofil::PflichtMuster(const QString& fachKrz) const
 {
     for (const TProfilData& e : Eintraege) {
-        if (e.Fach1 != fachKrz)
-            continue;
-        const int start = RegelStart(e.Phasen);
-        if (!HatBelegung(e.Muster1, start) && !HatBelegung(e.Muster2, start))
+        const std::optional<int> start = RegelGreift(e, fachKrz);
+        if (!start)
             continue;
         const Pflichtregel* regel = pflichtregel(e.Kursart1, e.Kursart2);
         if (!regel)
             continue;
         bool verletzt = false;
-        for (int i = start; i <= 6 && !verletzt; ++i)
+        for (int i = *start; i <= 6 && !verletzt; ++i)
             verletzt = regel->verletzt(MusterZeichen(e.Muster1, i), MusterZeichen(e.Muster2, i));
         // A pair of additional courses in Q2.1 and Q2.2 satisfies the profile.
         if (verletzt && (zusatzkursPaar(e.Muster1) || zusatzkursPaar(e.Muster2)))
             verletzt = false;
         if (verletzt)
-            return start == 1 ? QStringLiteral("++++++") : QStringLiteral("--++++");
+            return *start == 1 ? QStringLiteral("++++++") : QStringLiteral("--++++");
     }
     return QStringLiteral("------");
 }
@@ -113,10 +129,8 @@ QString TSchulprofil::ErlaubteKursarten(const QString& fachKrz) const
 {
     QString ergebnis;
     for (const TProfilData& e : Eintraege) {
-        if (e.Fach1 != fachKrz)
-            continue;
-        const int start = RegelStart(e.Phasen);
-        if (!HatBelegung(e.Muster1, start) && !HatBelegung(e.Muster2, start))
+        const std::optional<int> start = RegelGreift(e, fachKrz);
+        if (!start)
             continue;
         if (e.Kursart1.isEmpty() && e.Kursart2.isEmpty())
             break;
