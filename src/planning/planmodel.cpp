@@ -97,7 +97,9 @@ void PlanModel::SchuelerPlanLaden(int schuelerId)
         }
     }
     dm_.DefaultPruefPhase = phase;
-    GridAufbauen();
+    // The grid model is built when it is first asked for: a check of a
+    // whole class never needs it.
+    gridVeraltet_ = true;
 }
 
 void PlanModel::ZeilenNeuLaden()
@@ -147,6 +149,7 @@ void PlanModel::AutoKombisErgaenzen()
 
 void PlanModel::GridAufbauen()
 {
+    gridVeraltet_ = false;
     grid_.Leeren();
     for (const PlanRow& r : zeilen_)
         GridZeileAufbauen(r);
@@ -154,6 +157,10 @@ void PlanModel::GridAufbauen()
 
 void PlanModel::GridZeileAufbauen(const PlanRow& r, bool ersetzen)
 {
+    if (gridVeraltet_) {
+        GridAufbauen(); // builds this row with all others
+        return;
+    }
     const bool istFS = IstJ(r.istFS);
     // Language cells: locked for a language only while the language order
     // comes from the school administration.
@@ -191,7 +198,7 @@ void PlanModel::GridZeileAufbauen(const PlanRow& r, bool ersetzen)
 
 std::optional<PlanFeldSperren> PlanModel::FeldSperren(const QString& fachKrz)
 {
-    const TAbiGridData* g = grid_.Zeile(fachKrz);
+    const TAbiGridData* g = grid().Zeile(fachKrz);
     if (!g)
         return std::nullopt;
     PlanFeldSperren f;

@@ -47,7 +47,8 @@ public:
 
     // Loads the student's plan: school settings, catalog, both pair-rule
     // sets with the implicit language pairs, the plan patterns, the default
-    // check phase (written into the data module) and the grid model.
+    // check phase (written into the data module); the grid model follows
+    // when grid() is first called.
     // Throws DbError.
     void PlanLaden(int schuelerId);
     // The two halves of PlanLaden. The file's part is the same for every
@@ -108,7 +109,13 @@ public:
     const TFaecherKatalog& katalog() const { return katalog_; }
     TSchulprofil& schulprofil() { return schulprofil_; }
     TNMFachKombi& nmFachKombi() { return nmFachKombi_; }
-    TAbiturGrid& grid() { return grid_; }
+    // The grid model, built first if the plan was loaded since.
+    TAbiturGrid& grid()
+    {
+        if (gridVeraltet_)
+            GridAufbauen();
+        return grid_;
+    }
     TDM& dm() { return dm_; }
 
 private:
@@ -125,6 +132,7 @@ private:
     TSchulprofil schulprofil_;
     TNMFachKombi nmFachKombi_;
     TAbiturGrid grid_;
+    bool gridVeraltet_ = true; // the plan was loaded and the grid not yet built
 };
 
 } // namespace mivo

@@ -78,43 +78,49 @@ void ApplyLookups(PlanRow& row, const TFaecherKatalog& katalog, const std::vecto
 std::vector<PlanRow> LoadPlanRows(Database& db, int schuelerId, const TFaecherKatalog& katalog,
                                   const std::vector<PickListEntry>& mdSprJg)
 {
-    const ResultSet rs = db.query(QString::fromLatin1(qry::SF_Pruefen), {schuelerId});
-    // The columns are looked up once, not per row.
-    auto spalte = [&rs](const QString& name) { return rs.column(name); };
-    const int cId = spalte(QStringLiteral("ID")), cSchueler = spalte(QStringLiteral("Schueler_ID")),
-              cFachId = spalte(QStringLiteral("Fach_ID")), cFachKrz = spalte(QStringLiteral("FachKrz")),
-              cAbitur = spalte(QStringLiteral("AbiturFach")), cFolge = spalte(QStringLiteral("Sprachenfolge")),
-              cBeginn = spalte(QStringLiteral("FS_BeginnJg")), cKonfliktAF = spalte(QStringLiteral("Konflikt_AF")),
-              cFeld = spalte(QStringLiteral("Aufgabenfeld")), cGruppe = spalte(QStringLiteral("Fachgruppe")),
-              cSortierung = spalte(QStringLiteral("Sortierung"));
-    std::array<int, kSemesterAnzahl> cKursart{};
-    std::array<int, kSemesterAnzahl> cKonflikt{};
-    for (int s = 1; s <= kSemesterAnzahl; ++s) {
-        cKursart[s - 1] = spalte(QStringLiteral("Kursart_") + SemesterCode(s));
-        cKonflikt[s - 1] = spalte(QStringLiteral("Konflikt_") + SemesterCode(s));
-    }
+    // The rows are read as the query runs: a class of many students reads
+    // every plan once, without a copy of each value.
+    struct Spalten {
+        int id, schueler, fachId, fachKrz, abitur, folge, beginn, konfliktAF, feld, gruppe, sortierung;
+        std::array<int, kSemesterAnzahl> kursart, konflikt;
+    };
+    std::optional<Spalten> c;
     std::vector<PlanRow> rows;
-    rows.reserve(rs.size());
-    for (int i = 0; i < rs.size(); ++i) {
-        PlanRow r;
-        r.id = rs.integer(i, cId).value_or(0);
-        r.schuelerId = rs.integer(i, cSchueler).value_or(0);
-        r.fachId = rs.integer(i, cFachId);
-        r.fachKrz = rs.text(i, cFachKrz);
-        for (int s = 0; s < kSemesterAnzahl; ++s) {
-            r.kursart[s] = rs.text(i, cKursart[s]);
-            r.konflikt[s] = rs.text(i, cKonflikt[s]);
+    db.eachRow(QString::fromLatin1(qry::SF_Pruefen), {schuelerId}, [&](const RowCursor& z) {
+        if (!c) {
+            // The columns are looked up once, not per row.
+            auto spalte = [&z](const QString& name) { return z.column(name); };
+            c = Spalten{spalte(QStringLiteral("ID")),          spalte(QStringLiteral("Schueler_ID")),
+                        spalte(QStringLiteral("Fach_ID")),     spalte(QStringLiteral("FachKrz")),
+                        spalte(QStringLiteral("AbiturFach")),  spalte(QStringLiteral("Sprachenfolge")),
+                        spalte(QStringLiteral("FS_BeginnJg")), spalte(QStringLiteral("Konflikt_AF")),
+                        spalte(QStringLiteral("Aufgabenfeld")), spalte(QStringLiteral("Fachgruppe")),
+                        spalte(QStringLiteral("Sortierung")),  {},
+                        {}};
+            for (int s = 1; s <= kSemesterAnzahl; ++s) {
+                c->kursart[s - 1] = spalte(QStringLiteral("Kursart_") + SemesterCode(s));
+                c->konflikt[s - 1] = spalte(QStringLiteral("Konflikt_") + SemesterCode(s));
+            }
         }
-        r.abiturFach = rs.integer(i, cAbitur);
-        r.sprachenfolge = rs.text(i, cFolge);
-        r.fsBeginnJg = rs.text(i, cBeginn);
-        r.konfliktAF = rs.text(i, cKonfliktAF);
-        r.aufgabenfeld = rs.integer(i, cFeld);
-        r.fachgruppe = rs.text(i, cGruppe);
-        r.sortierung = rs.integer(i, cSortierung);
+        PlanRow r;
+        r.id = z.integer(c->id).value_or(0);
+        r.schuelerId = z.integer(c->schueler).value_or(0);
+        r.fachId = z.integer(c->fachId);
+        r.fachKrz = z.text(c->fachKrz);
+        for (int s = 0; s < kSemesterAnzahl; ++s) {
+            r.kursart[s] = z.text(c->kursart[s]);
+            r.konflikt[s] = z.text(c->konflikt[s]);
+        }
+        r.abiturFach = z.integer(c->abitur);
+        r.sprachenfolge = z.text(c->folge);
+        r.fsBeginnJg = z.text(c->beginn);
+        r.konfliktAF = z.text(c->konfliktAF);
+        r.aufgabenfeld = z.integer(c->feld);
+        r.fachgruppe = z.text(c->gruppe);
+        r.sortierung = z.integer(c->sortierung);
         ApplyLookups(r, katalog, mdSprJg);
         rows.push_back(std::move(r));
-    }
+    });
     return rows;
 }
 

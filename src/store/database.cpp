@@ -2,6 +2,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <array>
+#include <limits>
 #include <memory>
 
 namespace mivo {
@@ -68,14 +70,18 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
     }
 }
 
-} // namespace
+// The texts of the one-byte ASCII values, made once.
+const std::array<QString, 128> kBuchstaben = [] {
+    std::array<QString, 128> a;
+    for (int i = 0; i < 128; ++i) {
+        const char c = static_cast<char>(i);
+        a[i] = QString::fromUtf8(&c, 1);
+    }
+    return a;
+}();
 
-DbError::DbError(int code, const QString& text)
-    : std::runtime_error(germanText(code, text).toStdString()), code_(code)
-{
-}
-
-int ResultSet::column(const QString& name) const
+// The index of a column by name, -1 when missing; case-insensitive, as Jet.
+int spaltenIndex(const QStringList& columns, const QString& name)
 {
     // Names of another length never match; the name as the file spells it
     // is the common case and the cheapest comparison.
@@ -85,6 +91,18 @@ int ResultSet::column(const QString& name) const
             return i;
     }
     return -1;
+}
+
+} // namespace
+
+DbError::DbError(int code, const QString& text)
+    : std::runtime_error(germanText(code, text).toStdString()), code_(code)
+{
+}
+
+int ResultSet::column(const QString& name) const
+{
+    return spaltenIndex(columns, name);
 }
 
 QVariant ResultSet::value(int row, const QString& name) const
@@ -108,6 +126,10 @@ std::optional<int> ResultSet::integer(int row, int c) const
 {
     const QVariant v = value(row, c);
     if (v.isNull())
+        return std::nullopt;
+    // A number beyond int is no value of ours (the conversion would cut it).
+    if (v.typeId() == QMetaType::LongLong
+        && (v.toLongLong() < std::numeric_limits<int>::min() || v.toLongLong() > std::numeric_limits<int>::max()))
         return std::nullopt;
     bool ok = false;
     const int i = v.toInt(&ok);
@@ -159,6 +181,72 @@ int Statement::execute(const QVariantList& params)
     sqlite3_reset(stmt_);
     check(db_, rc);
     return sqlite3_changes(db_);
+}
+
+void Statement::eachRow(const QVariantList& params, const std::function<void(const RowCursor&)>& fn)
+{
+    bind(params);
+    QStringList columns;
+    const int n = sqlite3_column_count(stmt_);
+    for (int i = 0; i < n; ++i)
+        columns << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+    // The statement is reset also when FN throws, so that it can run again.
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> zuruecksetzen(stmt_, sqlite3_reset);
+    const RowCursor cursor(stmt_, columns);
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW)
+        fn(cursor);
+    check(db_, rc);
+}
+
+int RowCursor::column(const QString& name) const
+{
+    return spaltenIndex(columns_, name);
+}
+
+QString RowCursor::text(int c) const
+{
+    if (c < 0)
+        return {};
+    switch (sqlite3_column_type(stmt_, c)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(stmt_, c));
+    case SQLITE_FLOAT:
+        return columnValue(stmt_, c).toString();
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
+        const int bytes = sqlite3_column_bytes(stmt_, c);
+        // A plan holds mostly one-letter codes ("S", "N", "J"): they share
+        // one text each instead of a new one per value.
+        if (bytes == 1 && static_cast<unsigned char>(text[0]) < kBuchstaben.size())
+            return kBuchstaben[static_cast<unsigned char>(text[0])];
+        return QString::fromUtf8(text, bytes);
+    }
+    }
+}
+
+std::optional<int> RowCursor::integer(int c) const
+{
+    if (c < 0)
+        return std::nullopt;
+    switch (sqlite3_column_type(stmt_, c)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt_, c);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(v);
+    }
+    default: {
+        // As a ResultSet reads it: the value's text as a number.
+        bool ok = false;
+        const int i = columnValue(stmt_, c).toInt(&ok);
+        return ok ? std::optional<int>(i) : std::nullopt;
+    }
+    }
 }
 
 ResultSet Statement::query(const QVariantList& params)
@@ -300,6 +388,11 @@ int Database::execute(const QString& sql, const QVariantList& params)
 ResultSet Database::query(const QString& sql, const QVariantList& params)
 {
     return prepared(sql).query(params);
+}
+
+void Database::eachRow(const QString& sql, const QVariantList& params, const std::function<void(const RowCursor&)>& fn)
+{
+    prepared(sql).eachRow(params, fn);
 }
 
 std::vector<ResultSet> Database::queryAll(const QString& script)

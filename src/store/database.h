@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -50,6 +51,23 @@ public:
     std::optional<int> integer(int row, int column) const;
 };
 
+// The current row of a query read while it runs (Database::eachRow): the
+// values come straight from the engine and no row is kept; the same
+// values as a ResultSet gives for that row.
+class RowCursor {
+public:
+    int column(const QString& name) const; // -1 when missing (case-insensitive, as Jet)
+    // A NULL (or a missing column, -1) gives a null QString.
+    QString text(int column) const;
+    std::optional<int> integer(int column) const;
+
+private:
+    friend class Statement;
+    RowCursor(sqlite3_stmt* stmt, const QStringList& columns) : stmt_(stmt), columns_(columns) {}
+    sqlite3_stmt* stmt_;
+    const QStringList& columns_;
+};
+
 // A prepared statement; one parameter list per run.
 class Statement {
 public:
@@ -61,6 +79,8 @@ public:
     void bind(const QVariantList& params);
     int execute(const QVariantList& params = {}); // returns changed rows
     ResultSet query(const QVariantList& params = {});
+    // Runs the query and hands each row to FN as it comes.
+    void eachRow(const QVariantList& params, const std::function<void(const RowCursor&)>& fn);
 
 private:
     sqlite3* db_;
@@ -96,6 +116,9 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const QVariantList& params = {});
     ResultSet query(const QString& sql, const QVariantList& params = {});
+    // The same without keeping the rows: FN reads each row as it comes (a
+    // plan of many rows is read without a copy of every value).
+    void eachRow(const QString& sql, const QVariantList& params, const std::function<void(const RowCursor&)>& fn);
     // Runs every statement of a script; the rows of each, in order.
     std::vector<ResultSet> queryAll(const QString& script);
     QVariant scalar(const QString& sql, const QVariantList& params = {});
