@@ -218,9 +218,19 @@ void TPlanZeilenEditor::Speichern()
     if (!bearbeiten_)
         return;
     VorDemSpeichern();
-    SavePlanFields(model_.dm().conABP(), puffer_);
+    if (!OhneDatei)
+        SavePlanFields(model_.dm().conABP(), puffer_);
     bearbeiten_ = false;
     NachDemSpeichern();
+}
+
+PlanRow TPlanZeilenEditor::Vorschau()
+{
+    const PlanRow vorher = puffer_;
+    VorDemSpeichern();
+    PlanRow vorschau = puffer_;
+    puffer_ = vorher;
+    return vorschau;
 }
 
 void TPlanZeilenEditor::Abbrechen()
@@ -436,7 +446,7 @@ void TPlanZeilenEditor::NachDemSpeichern()
 
 void TPlanZeilenEditor::AutomatischeDatenSetzen()
 {
-    if (!AutoBeratungsDatum && !AutoRuecklaufDatum)
+    if (OhneDatei || (!AutoBeratungsDatum && !AutoRuecklaufDatum))
         return;
     Database& db = model_.dm().conABP();
     const ResultSet rs = db.query(QStringLiteral("select DatumBeratung, DatumRuecklauf from ABP_Schueler where ID=?"),
