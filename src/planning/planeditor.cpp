@@ -564,9 +564,12 @@ std::vector<TPlanEditor::SchrittVorschau> TPlanEditor::SchritteVorschauen(int ze
         zeilen_.Abbrechen();
     }
     zeilen_.Bearbeiten();
-    // Every value of the cycle the first click steps along; an empty cycle
-    // empties the cell with one click.
-    const int klicks = std::max<int>(1, static_cast<int>(zyklusVon(slot).size()) - 1);
+    // Every value of the cycle the first click steps along: as many clicks
+    // as the cycle has places, since a value outside the cycle (an empty
+    // cell the cycle does not hold) counts as standing at its first place,
+    // which the first click leaves. An empty cycle empties the cell with
+    // one click.
+    const int klicks = std::max<int>(1, static_cast<int>(zyklusVon(slot).size()));
     for (int k = 1; k <= klicks; ++k) {
         NaechsteKursart(feld, zyklusVon(slot));
         ergebnis.push_back({{fachKrz, slot, zellwert(zeilen_.Wert(feld)), k}, zeilen_.Vorschau()});
