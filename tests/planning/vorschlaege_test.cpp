@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace mivo::test {
@@ -299,6 +300,50 @@ TEST(Vorschlaege, EverySuggestionWorksThroughTheGridAndNoneIsMissed_TestSchool)
         a.planSetzen(f.plan);
         EigenschaftPruefen(a, f.name);
     }
+}
+
+// A suggestion whose step no longer fits is refused before anything
+// changes; one that fits is one gesture with one check run.
+TEST(Vorschlaege, ApplyingRefusesAStepThatNoLongerFitsAndChangesNothing)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(folder, QStringLiteral("plan.mvd"),
+                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
+    Arbeitsplatz a(path, 1, QStringLiteral("G"));
+    a.planSetzen(SchulFaelle()[2].plan);
+    int laeufe = 0;
+    a.pruefung->NachPruefung = [&](const TPruefErgebnis&) { ++laeufe; };
+    const QString plan = planText(a.model.zeilen());
+    // A step that fits: the first of the search's suggestions.
+    const std::vector<TMeldungsVorschlaege> alle = VorschlaegeSuchen(*a.editor, a.sitzung, a.phase());
+    const auto mitVorschlag = std::find_if(alle.begin(), alle.end(), [](const TMeldungsVorschlaege& mv) {
+        return !mv.vorschlaege.empty();
+    });
+    ASSERT_NE(mitVorschlag, alle.end());
+    const VorschlagSchritt passt = mitVorschlag->vorschlaege.front().schritte.front();
+    const struct {
+        const char* name;
+        std::vector<VorschlagSchritt> schritte;
+    } faelle[] = {
+        {"no steps", {}},
+        {"a subject the plan does not hold", {{QStringLiteral("XX"), 3, QStringLiteral("S"), 1}}},
+        {"a value the clicks do not reach", {{QStringLiteral("M"), 3, QStringLiteral("ZK"), 1}}},
+        {"the Delete key on the Abitur cell", {{QStringLiteral("M"), kAFSlot, QString(), 0}}},
+        {"a slot outside the grid", {{QStringLiteral("M"), 8, QStringLiteral("S"), 1}}},
+        {"a second step that does not fit after one that does", {passt, {QStringLiteral("M"), 3, QStringLiteral("ZK"), 1}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(a.editor->VorschlagAnwenden(f.schritte));
+        EXPECT_EQ(planText(a.model.zeilen()), plan);
+        EXPECT_EQ(planText(LoadPlanRows(a.dm, a.model.schuelerId())), plan);
+        EXPECT_FALSE(a.editor->zeilen().imBearbeiten());
+        EXPECT_EQ(laeufe, 0);
+    }
+    ASSERT_TRUE(a.editor->VorschlagAnwenden({passt}));
+    EXPECT_EQ(laeufe, 1);
+    EXPECT_NE(planText(a.model.zeilen()), plan);
+    EXPECT_EQ(planText(LoadPlanRows(a.dm, a.model.schuelerId())), planText(a.model.zeilen()));
 }
 
 // ---- Seeded random plans of the demo class -------------------------------------------
