@@ -99,6 +99,8 @@ private:
 std::optional<Kandidat> Suche::pruefen(std::vector<VorschlagSchritt> schritte,
                                        std::vector<std::pair<PlanRow, PlanRow>> schrittZeilen)
 {
+    if (grenzen_.statistik)
+        ++grenzen_.statistik->vorschauen;
     // The candidate plan: the rows after the last step that touched them.
     std::vector<Aenderung> aenderungen;
     for (const auto& [vorher, nachher] : schrittZeilen) {
@@ -122,6 +124,11 @@ std::optional<Kandidat> Suche::pruefen(std::vector<VorschlagSchritt> schritte,
     if (gesehen_.contains(plan))
         return std::nullopt;
     gesehen_.insert(plan);
+    if (grenzen_.statistik) {
+        ++grenzen_.statistik->kandidaten;
+        if (schritte.size() > 1)
+            ++grenzen_.statistik->zweiSchritte;
+    }
 
     Kandidat k{std::move(schritte), std::move(schrittZeilen), std::move(aenderungen), {}, {}, false};
     std::vector<TFachEingabe> vorher;
