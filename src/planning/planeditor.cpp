@@ -641,13 +641,18 @@ bool TPlanEditor::VorschlagAnwenden(const std::vector<VorschlagSchritt>& schritt
         auswaehlen(aktuell);
     if (!passt)
         return false;
+    // The automatic dates follow a click on a course type, as they do in
+    // the grid (not the Delete key or the Abitur cell alone).
+    const bool autoDatum = std::any_of(schritte.begin(), schritte.end(), [](const VorschlagSchritt& s) {
+        return s.klicks > 0 && s.slot <= kSemesterAnzahl;
+    });
     const AbbrechenBeiFehler schutz(zeilen_);
     Transaction block(model_.dm().conABP(), Transaction::BeiFehler::Behalten);
     for (const VorschlagSchritt& s : schritte) {
         [[maybe_unused]] const bool ok = schrittAusfuehren(s);
         Q_ASSERT(ok);
     }
-    abschliessen(block, true);
+    abschliessen(block, autoDatum);
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -48,6 +50,7 @@ struct Kandidat {
     // Per step the row before and after it.
     std::vector<std::pair<PlanRow, PlanRow>> schrittZeilen;
     std::vector<Aenderung> aenderungen; // the rows that differ from the plan, by index
+    std::vector<std::pair<int, TFachEingabe>> eingaben; // what the check reads of them
     TPruefBefund befund;
     QSet<QString> meldungen; // keys of the candidate's messages
     bool neueBS = false;
@@ -70,10 +73,13 @@ public:
 private:
     // The messages of groups B and S, as the result lists order them.
     std::vector<TMivoMessage> ziele() const;
-    // Checks a candidate once; nothing when its plan was seen already or
+    // A candidate to be checked; nothing when its plan was seen already or
     // equals the plan.
-    std::optional<Kandidat> pruefen(std::vector<VorschlagSchritt> schritte,
-                                    std::vector<std::pair<PlanRow, PlanRow>> schrittZeilen);
+    std::optional<Kandidat> vormerken(std::vector<VorschlagSchritt> schritte,
+                                      std::vector<std::pair<PlanRow, PlanRow>> schrittZeilen);
+    // Checks the candidates (in two threads when there are many: the check
+    // is a pure function, and each thread works on its own copy of the plan).
+    void pruefen(std::vector<Kandidat>& kandidaten) const;
     void einSchritt();
     void zweiSchritte(const std::vector<TMivoMessage>& offen);
     bool behebt(const Kandidat& k, const TMivoMessage& ziel) const
@@ -88,7 +94,7 @@ private:
     const TPruefProbe& probe_;
     TVorschlagsGrenzen grenzen_;
     const std::vector<PlanRow> basis_;
-    std::vector<TFachEingabe> eingaben_; // of the plan; candidates swap their rows in and back
+    std::vector<TFachEingabe> eingaben_; // of the plan
     const TPruefBefund befund_;
     QSet<QString> basisSchluessel_;
     QHash<QString, int> zeileNach_;
@@ -96,8 +102,8 @@ private:
     std::vector<Kandidat> kandidaten_;
 };
 
-std::optional<Kandidat> Suche::pruefen(std::vector<VorschlagSchritt> schritte,
-                                       std::vector<std::pair<PlanRow, PlanRow>> schrittZeilen)
+std::optional<Kandidat> Suche::vormerken(std::vector<VorschlagSchritt> schritte,
+                                         std::vector<std::pair<PlanRow, PlanRow>> schrittZeilen)
 {
     if (grenzen_.statistik)
         ++grenzen_.statistik->vorschauen;
@@ -130,21 +136,41 @@ std::optional<Kandidat> Suche::pruefen(std::vector<VorschlagSchritt> schritte,
             ++grenzen_.statistik->zweiSchritte;
     }
 
-    Kandidat k{std::move(schritte), std::move(schrittZeilen), std::move(aenderungen), {}, {}, false};
-    std::vector<TFachEingabe> vorher;
-    for (const auto& [i, zeile] : k.aenderungen) {
-        vorher.push_back(std::exchange(eingaben_[static_cast<size_t>(i)], probe_.Eingabe(zeile)));
-    }
-    k.befund = probe_.Pruefen(eingaben_);
-    for (size_t n = 0; n < k.aenderungen.size(); ++n)
-        eingaben_[static_cast<size_t>(k.aenderungen[n].first)] = std::move(vorher[n]);
-    for (const TMivoMessage& m : k.befund.Meldungen) {
-        const QString schluessel = meldungsSchluessel(m);
-        k.meldungen.insert(schluessel);
-        if (istBS(m) && !basisSchluessel_.contains(schluessel))
-            k.neueBS = true;
-    }
+    Kandidat k{std::move(schritte), std::move(schrittZeilen), std::move(aenderungen), {}, {}, {}, false};
+    for (const auto& [i, zeile] : k.aenderungen)
+        k.eingaben.emplace_back(i, probe_.Eingabe(zeile));
     return k;
+}
+
+void Suche::pruefen(std::vector<Kandidat>& kandidaten) const
+{
+    const auto teil = [this, &kandidaten](size_t von, size_t bis) {
+        std::vector<TFachEingabe> eingaben = eingaben_;
+        for (size_t n = von; n < bis; ++n) {
+            Kandidat& k = kandidaten[n];
+            for (auto& [i, e] : k.eingaben)
+                std::swap(eingaben[static_cast<size_t>(i)], e);
+            k.befund = probe_.Pruefen(eingaben);
+            for (auto& [i, e] : k.eingaben)
+                std::swap(eingaben[static_cast<size_t>(i)], e);
+        }
+    };
+    const size_t n = kandidaten.size();
+    if (n < 32 || std::thread::hardware_concurrency() < 2) {
+        teil(0, n);
+    } else {
+        // The other half in a second thread; get() hands on its error.
+        auto zweiteHaelfte = std::async(std::launch::async, teil, n / 2, n);
+        teil(0, n / 2);
+        zweiteHaelfte.get();
+    }
+    for (Kandidat& k : kandidaten)
+        for (const TMivoMessage& m : k.befund.Meldungen) {
+            const QString schluessel = meldungsSchluessel(m);
+            k.meldungen.insert(schluessel);
+            if (istBS(m) && !basisSchluessel_.contains(schluessel))
+                k.neueBS = true;
+        }
 }
 
 std::vector<TMivoMessage> Suche::ziele() const
@@ -170,8 +196,9 @@ void Suche::einSchritt()
     for (int i = 0; i < static_cast<int>(basis_.size()); ++i)
         for (int slot = 1; slot <= kAFSlot; ++slot)
             for (TPlanEditor::SchrittVorschau& v : editor_.SchritteVorschauen(i, slot))
-                if (auto k = pruefen({v.schritt}, {{basis_[static_cast<size_t>(i)], std::move(v.zeile)}}))
+                if (auto k = vormerken({v.schritt}, {{basis_[static_cast<size_t>(i)], std::move(v.zeile)}}))
                     kandidaten_.push_back(std::move(*k));
+    pruefen(kandidaten_);
 }
 
 // Two steps for the messages that no single step removes: every checked
@@ -235,19 +262,22 @@ void Suche::zweiSchritte(const std::vector<TMivoMessage>& offen)
             continue;
         }
         const std::vector<PlanRow> nachErstem = model_.zeilen();
+        std::vector<Kandidat> neue;
         for (int i = 0; i < static_cast<int>(nachErstem.size()) && budget > 0; ++i)
             for (int slot = 1; slot <= kAFSlot && budget > 0; ++slot)
                 for (TPlanEditor::SchrittVorschau& v : editor_.SchritteVorschauen(i, slot)) {
-                    auto k = pruefen({erster->schritte[0], v.schritt},
-                                     {erster->schrittZeilen[0], {nachErstem[static_cast<size_t>(i)], std::move(v.zeile)}});
+                    auto k = vormerken({erster->schritte[0], v.schritt},
+                                       {erster->schrittZeilen[0], {nachErstem[static_cast<size_t>(i)], std::move(v.zeile)}});
                     if (!k)
                         continue;
-                    --budget;
-                    if (std::any_of(offen.begin(), offen.end(), [&](const TMivoMessage& m) { return behebt(*k, m); }))
-                        zwei.push_back(std::move(*k));
-                    if (budget <= 0)
+                    neue.push_back(std::move(*k));
+                    if (--budget <= 0)
                         break;
                 }
+        pruefen(neue);
+        for (Kandidat& k : neue)
+            if (std::any_of(offen.begin(), offen.end(), [&](const TMivoMessage& m) { return behebt(k, m); }))
+                zwei.push_back(std::move(k));
         zuruecksetzen.jetzt();
     }
     for (Kandidat& k : zwei)
