@@ -202,31 +202,40 @@ void Suche::einSchritt()
 }
 
 // Two steps for the messages that no single step removes: every checked
-// candidate counts against the budget. First steps on the rows the
-// messages name come first, then those that leave the fewest messages of
-// groups B and S; each is done on the plan model in memory, every second
-// step is tried on top of it, and the model is put back.
+// candidate counts against the budget. Each first step is done on the plan
+// model in memory, every second step is tried on top of it, and the model
+// is put back.
 void Suche::zweiSchritte(const std::vector<TMivoMessage>& offen)
 {
-    auto genannt = [&](const PlanRow& r) {
+    // How near a cell lies to the messages: their texts name its subject,
+    // its semester, both or neither.
+    const auto naehe = [&](const PlanRow& r, int slot) {
         const QString bez = r.fachBez.trimmed();
-        if (bez.size() < 3)
-            return false;
-        for (const TMivoMessage& m : offen)
-            if (m.Fehlertext.contains(bez, Qt::CaseInsensitive))
-                return true;
-        return false;
+        const QString semester = slot == kAFSlot ? QStringLiteral("Abitur")
+                                                 : QString::fromLatin1(kSemesterTexte[static_cast<size_t>(slot - 1)]);
+        bool fach = false, halbjahr = false;
+        for (const TMivoMessage& m : offen) {
+            fach = fach || (bez.size() >= 3 && m.Fehlertext.contains(bez, Qt::CaseInsensitive));
+            halbjahr = halbjahr || m.Fehlertext.contains(semester);
+        }
+        return (fach ? 0 : 2) + (halbjahr ? 0 : 1);
     };
     auto anzahlBS = [](const Kandidat& k) {
         return std::count_if(k.befund.Meldungen.begin(), k.befund.Meldungen.end(), istBS);
     };
-    std::vector<const Kandidat*> erste;
+    // First steps: the nearest cells first, then those that leave the
+    // fewest messages of groups B and S.
+    std::vector<std::pair<std::pair<int, long>, const Kandidat*>> ersteSortiert;
     for (const Kandidat& k : kandidaten_)
-        erste.push_back(&k);
-    std::stable_sort(erste.begin(), erste.end(), [&](const Kandidat* a, const Kandidat* b) {
-        return std::make_tuple(!genannt(a->schrittZeilen[0].second), anzahlBS(*a))
-            < std::make_tuple(!genannt(b->schrittZeilen[0].second), anzahlBS(*b));
-    });
+        ersteSortiert.push_back({{naehe(k.schrittZeilen[0].second, k.schritte[0].slot), anzahlBS(k)}, &k});
+    std::stable_sort(ersteSortiert.begin(), ersteSortiert.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Second steps: the cells of the plan, the nearest first.
+    std::vector<std::pair<int, std::pair<int, int>>> zellen;
+    for (int i = 0; i < static_cast<int>(basis_.size()); ++i)
+        for (int slot = 1; slot <= kAFSlot; ++slot)
+            zellen.push_back({naehe(basis_[static_cast<size_t>(i)], slot), {i, slot}});
+    std::stable_sort(zellen.begin(), zellen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Pointers into kandidaten_ stay valid: two-step candidates are kept apart.
     std::vector<Kandidat> zwei;
     int budget = grenzen_.zweiSchritteBudget;
@@ -253,7 +262,8 @@ void Suche::zweiSchritte(const std::vector<TMivoMessage>& offen)
                 editor.ModellZuruecksetzen(zeilen);
         }
     } zuruecksetzen{editor_, basis_};
-    for (const Kandidat* erster : erste) {
+    for (const auto& [rang, erster] : ersteSortiert) {
+        Q_UNUSED(rang);
         if (budget <= 0 || fertig())
             break;
         zuruecksetzen.noetig = true;
@@ -263,17 +273,20 @@ void Suche::zweiSchritte(const std::vector<TMivoMessage>& offen)
         }
         const std::vector<PlanRow> nachErstem = model_.zeilen();
         std::vector<Kandidat> neue;
-        for (int i = 0; i < static_cast<int>(nachErstem.size()) && budget > 0; ++i)
-            for (int slot = 1; slot <= kAFSlot && budget > 0; ++slot)
-                for (TPlanEditor::SchrittVorschau& v : editor_.SchritteVorschauen(i, slot)) {
-                    auto k = vormerken({erster->schritte[0], v.schritt},
-                                       {erster->schrittZeilen[0], {nachErstem[static_cast<size_t>(i)], std::move(v.zeile)}});
-                    if (!k)
-                        continue;
-                    neue.push_back(std::move(*k));
-                    if (--budget <= 0)
-                        break;
-                }
+        for (const auto& zelle : zellen) {
+            if (budget <= 0)
+                break;
+            const auto [i, slot] = zelle.second;
+            for (TPlanEditor::SchrittVorschau& v : editor_.SchritteVorschauen(i, slot)) {
+                auto k = vormerken({erster->schritte[0], v.schritt},
+                                   {erster->schrittZeilen[0], {nachErstem[static_cast<size_t>(i)], std::move(v.zeile)}});
+                if (!k)
+                    continue;
+                neue.push_back(std::move(*k));
+                if (--budget <= 0)
+                    break;
+            }
+        }
         pruefen(neue);
         for (Kandidat& k : neue)
             if (std::any_of(offen.begin(), offen.end(), [&](const TMivoMessage& m) { return behebt(k, m); }))

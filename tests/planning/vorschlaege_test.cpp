@@ -201,10 +201,12 @@ void EigenschaftPruefen(Arbeitsplatz& a, const std::string& name)
             // Click by click, as the grid (and mivo-cli click/clear-cell) does it.
             for (const VorschlagSchritt& s : v.schritte) {
                 const int zeile = zeileVon(a.model, s.fachKrz);
-                if (s.klicks == 0)
+                if (s.klicks == 0) {
                     EXPECT_TRUE(a.editor->ZelleLeeren(zeile, feldVon(s.slot)));
-                for (int k = 0; k < s.klicks; ++k)
+                }
+                for (int k = 0; k < s.klicks; ++k) {
                     EXPECT_TRUE(a.editor->ZelleKlicken(zeile, feldVon(s.slot)));
+                }
             }
             w = wirkung(basis, a.meldungen());
             EXPECT_TRUE(w.behoben.contains(ziel));
