@@ -114,10 +114,12 @@ TEST_F(Suggest, JsonHasTheDocumentedShapeAndItsStepsRemoveTheMessageWithClicks)
         const QString fach = s[QStringLiteral("fachKrz")].toString();
         const QString slot = s[QStringLiteral("slot")].toString();
         const int klicks = s[QStringLiteral("clicks")].toInt();
-        if (klicks == 0)
+        if (klicks == 0) {
             ASSERT_EQ(RunCli({QStringLiteral("clear-cell"), path, fach, slot}).exitCode, 0);
-        for (int k = 0; k < klicks; ++k)
+        }
+        for (int k = 0; k < klicks; ++k) {
             ASSERT_EQ(RunCli({QStringLiteral("click"), path, fach, slot}).exitCode, 0);
+        }
     }
     const QStringList nachher = bsCodes();
     EXPECT_FALSE(nachher.contains(mitVorschlag[QStringLiteral("code")].toString()));
