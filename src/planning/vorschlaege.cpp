@@ -64,8 +64,12 @@ public:
     {
         for (const TMivoMessage& m : befund_.Meldungen)
             basisSchluessel_.insert(meldungsSchluessel(m));
-        for (int i = 0; i < static_cast<int>(basis_.size()); ++i)
-            zeileNach_.insert(basis_[static_cast<size_t>(i)].fachKrz, i);
+        for (int i = 0; i < static_cast<int>(basis_.size()); ++i) {
+            // A subject code names its first row, as the steps find it.
+            if (!zeileNach_.contains(basis_[static_cast<size_t>(i)].fachKrz))
+                zeileNach_.insert(basis_[static_cast<size_t>(i)].fachKrz, i);
+            basisPlan_.push_back(planSchluessel(basis_[static_cast<size_t>(i)]));
+        }
     }
 
     std::vector<TMeldungsVorschlaege> suchen();
@@ -98,6 +102,7 @@ private:
     const TPruefBefund befund_;
     QSet<QString> basisSchluessel_;
     QHash<QString, int> zeileNach_;
+    std::vector<QString> basisPlan_; // planSchluessel of each row of the plan
     QSet<QString> gesehen_; // plans already checked
     std::vector<Kandidat> kandidaten_;
 };
@@ -118,7 +123,7 @@ std::optional<Kandidat> Suche::vormerken(std::vector<VorschlagSchritt> schritte,
             it->second = nachher;
     }
     std::erase_if(aenderungen, [this](const Aenderung& a) {
-        return planSchluessel(a.second) == planSchluessel(basis_[static_cast<size_t>(a.first)]);
+        return planSchluessel(a.second) == basisPlan_[static_cast<size_t>(a.first)];
     });
     if (aenderungen.empty())
         return std::nullopt;
