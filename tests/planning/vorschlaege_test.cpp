@@ -4,6 +4,7 @@
 // S; and where the search reports no single-step suggestion for a message,
 // trying every single gesture of the grid confirms that none exists. Over
 // plans of the small test school and seeded random plans of the demo class.
+#include "checking/gost_plan.h"
 #include "planning/planeditor.h"
 #include "planning/planmodel.h"
 #include "planning/planpruefung.h"
@@ -360,6 +361,43 @@ QString DemoKopie(const TempFolder& folder)
     const QString copy = folder.path(QStringLiteral("demo-class.mvd"));
     EXPECT_TRUE(QFile::copy(build.filePath(QStringLiteral("examples/demo-class.mvd")), copy));
     return copy;
+}
+
+// A plan of the checker's test tables on the demo catalog: "S S LK LK LK
+// LK" becomes "S,S,LK,LK,LK,LK", French is the demo's French from grade 6.
+std::vector<std::pair<QString, QString>> AusPrueferTabelle(const TPlan& plan)
+{
+    std::vector<std::pair<QString, QString>> zeilen;
+    for (const TPlanZeile& z : plan.Zeilen) {
+        QStringList k = z.Kursarten.split(QLatin1Char(' '));
+        for (QString& t : k)
+            if (t == QLatin1String("-"))
+                t.clear();
+        const QString krz = z.Krz == QLatin1String("F") ? QStringLiteral("F6") : z.Krz;
+        zeilen.emplace_back(krz, k.join(QLatin1Char(',')) + (z.Abi ? QStringLiteral("|%1").arg(z.Abi) : QString()));
+    }
+    return zeilen;
+}
+
+TEST(Vorschlaege, EverySuggestionWorksThroughTheGridAndNoneIsMissed_CheckerTablePlans)
+{
+    TempFolder folder;
+    const QString path = DemoKopie(folder);
+    const struct {
+        const char* name;
+        TPlan plan;
+    } faelle[] = {
+        {"G9 plan", GymnasiumG9()},
+        {"G9 without history and social sciences", GymnasiumG9().Ohne("GE").Ohne("SW")},
+        {"G9 with German as a written basic course", GymnasiumG9().Setze("D", "S S S S S M")},
+        {"G9 without sport and with English oral", GymnasiumG9().Ohne("SP").Setze("E", "S S M M M M")},
+    };
+    int schueler = 4;
+    for (const auto& f : faelle) {
+        Arbeitsplatz a(path, schueler++, QStringLiteral("G"));
+        a.planSetzen(AusPrueferTabelle(f.plan));
+        EigenschaftPruefen(a, f.name);
+    }
 }
 
 // A plan a student might bring: each subject empty, only in the
