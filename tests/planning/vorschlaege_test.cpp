@@ -52,6 +52,25 @@ QString planText(const std::vector<PlanRow>& zeilen)
     return t;
 }
 
+// The grid model's flags of every row (locks, conflicts, required cells,
+// colour), as one text.
+QString gridText(PlanModel& model)
+{
+    QString t;
+    for (const PlanRow& r : model.zeilen()) {
+        const TAbiGridData* g = model.grid().Zeile(r.fachKrz);
+        if (!g)
+            continue;
+        t += r.fachKrz + QLatin1Char(':') + QString::number(g->Farbe) + QLatin1Char(',');
+        for (int slot = 1; slot <= kAFSlot; ++slot) {
+            const TZellenFlags& z = g->zelle(slot);
+            t += QString::number(int(z.Gesperrt) * 4 + int(z.Konflikt) * 2 + int(z.Pflicht));
+        }
+        t += QLatin1Char(';');
+    }
+    return t;
+}
+
 // One student of a counseling file, loaded as the window loads it, with
 // the real check run behind the editor.
 class Arbeitsplatz {
@@ -174,9 +193,12 @@ void EigenschaftPruefen(Arbeitsplatz& a, const std::string& name)
     SCOPED_TRACE(name);
     const TMivoMessages basis = a.meldungen();
     const QString planVorher = planText(a.model.zeilen());
+    const QString gridVorher = gridText(a.model);
     const std::vector<TMeldungsVorschlaege> alle = VorschlaegeSuchen(*a.editor, a.sitzung, a.phase());
-    // The search leaves the plan model as it was and wrote nothing.
+    // The search leaves the plan model and the grid model as they were and
+    // wrote nothing.
     EXPECT_EQ(planText(a.model.zeilen()), planVorher);
+    EXPECT_EQ(gridText(a.model), gridVorher);
     EXPECT_EQ(planText(LoadPlanRows(a.dm, a.model.schuelerId())), planVorher);
 
     QSet<QString> bs;
