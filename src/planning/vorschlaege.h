@@ -66,7 +66,7 @@ struct TMeldungsVorschlaege {
     std::vector<TVorschlag> vorschlaege;
 };
 
-// What a search did (for the benchmark and the curious).
+// What a search tried (the benchmark reports it).
 struct TVorschlagsStatistik {
     int vorschauen = 0;    // steps previewed on a cell (duplicates included)
     int kandidaten = 0;    // distinct candidate plans checked
