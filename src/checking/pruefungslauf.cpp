@@ -134,18 +134,53 @@ TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QStrin
     return PruefungDurchfuehren(schuelerId, phase, LoadPlanRows(dm_.conABP(), schuelerId, katalog_, {}));
 }
 
-TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QString& phase,
-                                                   const std::vector<PlanRow>& plan)
+TPruefProbe::TPruefProbe(TKopfdaten kopf, TPruefRahmen rahmen, const TFaecherKatalog& katalog,
+                         const TMivoMessenger& messenger)
+    : kopf_(std::move(kopf)), rahmen_(std::move(rahmen)), katalog_(katalog), messenger_(messenger)
 {
-    Database& db = dm_.conABP();
+}
+
+std::vector<TFachEingabe> TPruefProbe::Eingaben(const std::vector<PlanRow>& plan) const
+{
+    return PruefEingaben(plan, katalog_);
+}
+
+TFachEingabe TPruefProbe::Eingabe(const PlanRow& zeile) const
+{
+    return EingabeVon(zeile, katalog_);
+}
+
+TPruefBefund TPruefProbe::Pruefen(const std::vector<TFachEingabe>& eingaben) const
+{
+    return PlanPruefen(eingaben, kopf_, rahmen_, messenger_);
+}
+
+void TPruefungslauf::rahmenLesen()
+{
     if (!rahmenGelesen_) {
         // The school form and its language offer are read once, at the first run.
+        Database& db = dm_.conABP();
         schulform_ = db.scalar(QStringLiteral("select SchulformKrz from ABP_Schuldaten")).toString();
         sprachangebot_ = SprachangebotLaden(db);
         rahmenGelesen_ = true;
     }
     if (!katalogGeladen_)
         KatalogNeuLaden();
+}
+
+TPruefProbe TPruefungslauf::Probe(int schuelerId, const QString& phase)
+{
+    rahmenLesen();
+    return TPruefProbe(kopfdatenLesen(schuelerId), {schulform_, PhaseNrVon(phase), sprachangebot_}, katalog_,
+                       messenger_);
+}
+
+TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QString& phase,
+                                                   const std::vector<PlanRow>& plan)
+{
+    Database& db = dm_.conABP();
+    const TPruefProbe probe = Probe(schuelerId, phase);
+    const TKopfdaten& kopf = probe.kopf();
 
     TPruefErgebnis e;
     e.PhaseNr = PhaseNrVon(phase);
@@ -159,8 +194,7 @@ TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QStrin
             : QStringLiteral("Ergebnisse der Prüfung für die Einführungsphase");
     }
 
-    const TKopfdaten kopf = kopfdatenLesen(schuelerId);
-    const TPruefBefund befund = PlanPruefen(PruefEingaben(plan, katalog_), kopf, {schulform_, e.PhaseNr, sprachangebot_}, messenger_);
+    const TPruefBefund befund = probe.Pruefen(probe.Eingaben(plan));
     e.Meldungen = befund.Meldungen;
     e.AbiturfachNummern = befund.AbiturfachNummern;
     e.FaecherEPhase = befund.FaecherEPhase;

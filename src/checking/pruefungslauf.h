@@ -51,6 +51,30 @@ struct TPruefErgebnis {
 // "E1" → 1, "E2" → 2, anything else → 6.
 int PhaseNrVon(const QString& phase);
 
+// A check of one student in one phase without storing anything: the
+// header values, the school form and its language offer are read once when
+// it is made, then any number of plans (the rows as the plan model would
+// hold them) can be checked in memory. It refers to the catalog and the
+// messenger of the run that made it and lives no longer than that run.
+class TPruefProbe {
+public:
+    TPruefProbe(TKopfdaten kopf, TPruefRahmen rahmen, const TFaecherKatalog& katalog,
+                const TMivoMessenger& messenger);
+    // What the check reads of the rows (PruefEingaben with the run's catalog).
+    std::vector<TFachEingabe> Eingaben(const std::vector<PlanRow>& plan) const;
+    TFachEingabe Eingabe(const PlanRow& zeile) const;
+    TPruefBefund Pruefen(const std::vector<TFachEingabe>& eingaben) const;
+
+    const TKopfdaten& kopf() const { return kopf_; }
+    const TPruefRahmen& rahmen() const { return rahmen_; }
+
+private:
+    TKopfdaten kopf_;
+    TPruefRahmen rahmen_;
+    const TFaecherKatalog& katalog_;
+    const TMivoMessenger& messenger_;
+};
+
 class TPruefungslauf {
 public:
     TPruefungslauf(TDM& dm, TMivoMessenger& messenger);
@@ -63,6 +87,10 @@ public:
     // The same with the plan rows read from the file (no plan loaded).
     TPruefErgebnis PruefungDurchfuehren(int schuelerId, const QString& phase);
 
+    // The check of the phase for the student, ready to run on plans in
+    // memory; nothing is stored. Throws DbError (reading the header values).
+    TPruefProbe Probe(int schuelerId, const QString& phase);
+
     // Reads the catalog anew (after the catalog changed).
     void KatalogNeuLaden();
     const TAnzahlen& LetzteAnzahlen() const { return anzahlen_; }
@@ -73,6 +101,8 @@ public:
 
 private:
     TKopfdaten kopfdatenLesen(int schuelerId);
+    // The school form and its language offer, and the catalog, at the first use.
+    void rahmenLesen();
 
     TDM& dm_;
     TMivoMessenger& messenger_;

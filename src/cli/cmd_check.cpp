@@ -79,8 +79,6 @@ void printCheck(const TPruefErgebnis& e)
     printOut(QStringLiteral("Wochenstd.:\t%1\t| %2").arg(stunden.join(QLatin1Char('\t')), e.Anzahlen.Jahresstunden.Text));
 }
 
-namespace {
-
 // The phase of --phase, checked against the school form's choices; the
 // default phase when none is given; nothing (after a message) when the
 // school does not offer it.
@@ -99,6 +97,8 @@ std::optional<QString> gewaehltePhase(const Args& args, const Session& s)
     }
     return *wanted;
 }
+
+namespace {
 
 void ausgeben(const Args& args, Session& s, const TPruefErgebnis& e, const QString& phase)
 {

@@ -122,22 +122,6 @@ int printEdited(const Args& args, Session& s)
     return 0;
 }
 
-// The editor over an opened session; every check run it starts lands in
-// the session's last check.
-struct Bearbeitung {
-    explicit Bearbeitung(Session& s)
-        : pruefung(s.sitzung.lauf(), s.student.id, s.lastPhase.isEmpty() ? s.phase : s.lastPhase, s.plan.get()),
-          editor(*s.plan, pruefung, s.dialogs)
-    {
-        pruefung.NachPruefung = [&s, this](const TPruefErgebnis& e) {
-            s.lastCheck = e;
-            s.lastPhase = pruefung.PruefPhase();
-        };
-    }
-    TPruefungslaufPruefung pruefung;
-    TPlanEditor editor;
-};
-
 int needPositional(const Args& args, int count, const char* usage)
 {
     if (args.positional.size() < count) {

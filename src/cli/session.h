@@ -4,7 +4,9 @@
 
 #include "cli/cli.h"
 #include "checking/pruefungslauf.h"
+#include "planning/planeditor.h"
 #include "planning/planmodel.h"
+#include "planning/planpruefung.h"
 #include "planning/schuelersitzung.h"
 #include "store/datamodule.h"
 #include "store/studentfile.h"
@@ -55,6 +57,27 @@ bool hasStudents(const Session& session);
 // EACH after each load; the whole class lands in one commit. A non-zero
 // code from EACH stops the run without a commit and is returned.
 int loadEveryStudent(Session& session, const std::function<int(const StudentChoice&)>& each = {});
+
+// The phase of --phase, checked against the school form's choices; the
+// default phase when none is given; nothing (after a message) when the
+// school does not offer it.
+std::optional<QString> gewaehltePhase(const Args& args, const Session& s);
+
+// The editor over an opened session; every check run it starts lands in
+// the session's last check.
+struct Bearbeitung {
+    explicit Bearbeitung(Session& s)
+        : pruefung(s.sitzung.lauf(), s.student.id, s.lastPhase.isEmpty() ? s.phase : s.lastPhase, s.plan.get()),
+          editor(*s.plan, pruefung, s.dialogs)
+    {
+        pruefung.NachPruefung = [&s, this](const TPruefErgebnis& e) {
+            s.lastCheck = e;
+            s.lastPhase = pruefung.PruefPhase();
+        };
+    }
+    TPruefungslaufPruefung pruefung;
+    TPlanEditor editor;
+};
 
 // The JSON object of a student as every command prints it.
 QJsonObject studentJson(Session& session);

@@ -26,6 +26,8 @@ const Zeile kBefehle[] = {
     {"click DATEI FACH SPALTE", "ein Klick auf eine Zelle (SPALTE: E1 E2 Q1 Q2 Q3 Q4 AF)"},
     {"clear-cell DATEI FACH SPALTE", "die Entf-Taste auf einer Zelle"},
     {"copy-forward DATEI VON BIS", "schreibt die Wahlen eines Halbjahres hoch (VON/BIS: E1 … Q4)"},
+    {"suggest DATEI [--phase E1|E2|G]",
+     "schlägt je Meldung der Gruppen B und S Änderungen der Belegung vor, die sie beheben (beste zuerst)"},
     {"clear DATEI --from E1|Q1", "löscht die Belegung ab EF.1 oder ab Q1.1"},
     {"sheet DATEI --pdf AUSGABE [--faecher alle|belegt]",
      "schreibt den Beratungsbogen als PDF (ohne --student: die Bögen aller Schüler einer Klassendatei)"},

@@ -9,6 +9,7 @@
 #include "store/sqlhelpers.h"
 #include "store/userdialogs.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -279,8 +280,17 @@ bool TPlanEditor::KursartWeiterschalten(int zeile, int slot)
     const PlanFeld feld = KursartFeld(slot);
     if (zeilen_.NurLesen(feld))
         return false;
-    zeilenGeste(true, true, [&] { NaechsteKursart(feld, kursartZyklus(slot)); });
+    zeilenGeste(true, true, [&] { NaechsteKursart(feld, zyklusVon(slot)); });
     return true;
+}
+
+QString TPlanEditor::zyklusVon(int slot)
+{
+    if (slot == kAFSlot)
+        return AbiturZyklus(zeilen_.zeile(), model_.schuldaten().istWB(), pruefung_.AbiturfachNummern());
+    model_.schulprofil().Spalte = slot;
+    model_.nmFachKombi().Spalte = slot;
+    return kursartZyklus(slot);
 }
 
 bool TPlanEditor::AbiturfachWeiterschalten(int zeile)
@@ -288,10 +298,7 @@ bool TPlanEditor::AbiturfachWeiterschalten(int zeile)
     if (!auswaehlen(zeile))
         return false;
     // Not stored here: the row is stored with the check run.
-    zeilenGeste(false, false, [&] {
-        NaechsteKursart(PlanFeld::AbiturFach,
-                        AbiturZyklus(zeilen_.zeile(), model_.schuldaten().istWB(), pruefung_.AbiturfachNummern()));
-    });
+    zeilenGeste(false, false, [&] { NaechsteKursart(PlanFeld::AbiturFach, zyklusVon(kAFSlot)); });
     return true;
 }
 
@@ -500,6 +507,160 @@ bool TPlanEditor::BelegungLoeschen(bool abEF)
         if (zeile >= 0)
             zeilen_.ZeileWaehlen(zeile);
         pruefung_.PruefPhaseSetzen(QStringLiteral("E1"));
+    });
+    return true;
+}
+
+// ---- Suggestions ---------------------------------------------------------------------------
+
+namespace {
+
+// The row leaves edit state unstored when the preview ends, however it ends.
+class VorschauBeenden {
+public:
+    explicit VorschauBeenden(TPlanZeilenEditor& zeilen) : zeilen_(zeilen) {}
+    ~VorschauBeenden() { zeilen_.Abbrechen(); }
+    VorschauBeenden(const VorschauBeenden&) = delete;
+    VorschauBeenden& operator=(const VorschauBeenden&) = delete;
+
+private:
+    TPlanZeilenEditor& zeilen_;
+};
+
+// Stores rows in memory only while it lives.
+class NurImSpeicher {
+public:
+    explicit NurImSpeicher(TPlanZeilenEditor& zeilen) : zeilen_(zeilen), vorher_(zeilen.OhneDatei)
+    {
+        zeilen_.OhneDatei = true;
+    }
+    ~NurImSpeicher() { zeilen_.OhneDatei = vorher_; }
+    NurImSpeicher(const NurImSpeicher&) = delete;
+    NurImSpeicher& operator=(const NurImSpeicher&) = delete;
+
+private:
+    TPlanZeilenEditor& zeilen_;
+    bool vorher_;
+};
+
+PlanFeld feldVon(int slot)
+{
+    return slot == kAFSlot ? PlanFeld::AbiturFach : KursartFeld(slot);
+}
+
+// A cell's value as a step names it: trimmed, empty for an emptied cell.
+QString zellwert(const QString& wert)
+{
+    return IstLeer(wert) ? QString() : wert.trimmed();
+}
+
+} // namespace
+
+std::vector<TPlanEditor::SchrittVorschau> TPlanEditor::SchritteVorschauen(int zeile, int slot)
+{
+    std::vector<SchrittVorschau> ergebnis;
+    if (slot < 1 || slot > kAFSlot || zeilen_.imBearbeiten() || !auswaehlen(zeile))
+        return ergebnis;
+    const PlanFeld feld = feldVon(slot);
+    // A click on the Abitur cell does not consult its lock.
+    if (slot != kAFSlot && zeilen_.NurLesen(feld))
+        return ergebnis;
+    const QString fachKrz = zeilen_.zeile().fachKrz;
+    const VorschauBeenden beenden(zeilen_);
+    if (slot != kAFSlot && model_.dm().SprachenfolgeModus == 0 && !IstLeer(zeilen_.Wert(feld))) {
+        zeilen_.Bearbeiten();
+        zeilen_.FeldLeeren(feld);
+        ergebnis.push_back({{fachKrz, slot, QString(), 0}, zeilen_.Vorschau()});
+        zeilen_.Abbrechen();
+    }
+    zeilen_.Bearbeiten();
+    // Every value of the cycle the first click steps along: as many clicks
+    // as the cycle has places, since a value outside the cycle (an empty
+    // cell the cycle does not hold) counts as standing at its first place,
+    // which the first click leaves. An empty cycle empties the cell with
+    // one click.
+    const int klicks = std::max<int>(1, static_cast<int>(zyklusVon(slot).size()));
+    for (int k = 1; k <= klicks; ++k) {
+        NaechsteKursart(feld, zyklusVon(slot));
+        ergebnis.push_back({{fachKrz, slot, zellwert(zeilen_.Wert(feld)), k}, zeilen_.Vorschau()});
+    }
+    return ergebnis;
+}
+
+bool TPlanEditor::schrittAusfuehren(const VorschlagSchritt& schritt)
+{
+    const PlanRow* r = model_.zeile(schritt.fachKrz);
+    if (!r || schritt.slot < 1 || schritt.slot > kAFSlot || schritt.klicks < 0)
+        return false;
+    const int zeile = static_cast<int>(r - model_.zeilen().data());
+    if (zeilen_.imBearbeiten() || !auswaehlen(zeile))
+        return false;
+    const PlanFeld feld = feldVon(schritt.slot);
+    if (schritt.slot != kAFSlot && zeilen_.NurLesen(feld))
+        return false;
+    if (schritt.klicks == 0 && (schritt.slot == kAFSlot || model_.dm().SprachenfolgeModus != 0))
+        return false;
+    zeilen_.Bearbeiten();
+    if (schritt.klicks == 0)
+        zeilen_.FeldLeeren(feld);
+    for (int k = 0; k < schritt.klicks; ++k)
+        NaechsteKursart(feld, zyklusVon(schritt.slot));
+    if (zellwert(zeilen_.Wert(feld)) != zellwert(schritt.wert)) {
+        zeilen_.Abbrechen();
+        return false;
+    }
+    zeilen_.Speichern();
+    return true;
+}
+
+bool TPlanEditor::SchrittImSpeicher(const VorschlagSchritt& schritt)
+{
+    const NurImSpeicher ohneDatei(zeilen_);
+    const AbbrechenBeiFehler schutz(zeilen_);
+    return schrittAusfuehren(schritt);
+}
+
+void TPlanEditor::ModellZuruecksetzen(const std::vector<PlanRow>& zeilen)
+{
+    for (const PlanRow& r : zeilen) {
+        model_.ZeileUebernehmen(r);
+        model_.ZeilePlanEintragen(r);
+    }
+    model_.GridAufbauen();
+}
+
+bool TPlanEditor::VorschlagAnwenden(const std::vector<VorschlagSchritt>& schritte)
+{
+    if (schritte.empty() || zeilen_.imBearbeiten())
+        return false;
+    // First the whole suggestion in memory: a step that no longer fits
+    // refuses it before anything reaches the file.
+    const std::vector<PlanRow> vorher = model_.zeilen();
+    const int aktuell = zeilen_.aktuellerIndex();
+    bool passt = true;
+    try {
+        for (const VorschlagSchritt& s : schritte)
+            if (!(passt = SchrittImSpeicher(s)))
+                break;
+    } catch (...) {
+        ModellZuruecksetzen(vorher);
+        throw;
+    }
+    ModellZuruecksetzen(vorher);
+    if (aktuell >= 0)
+        auswaehlen(aktuell);
+    if (!passt)
+        return false;
+    // The automatic dates follow a click on a course type, as they do in
+    // the grid (not the Delete key or the Abitur cell alone).
+    const bool autoDatum = std::any_of(schritte.begin(), schritte.end(), [](const VorschlagSchritt& s) {
+        return s.klicks > 0 && s.slot <= kSemesterAnzahl;
+    });
+    geste(autoDatum, [&] {
+        for (const VorschlagSchritt& s : schritte) {
+            [[maybe_unused]] const bool ok = schrittAusfuehren(s);
+            Q_ASSERT(ok); // it fitted in memory a moment ago
+        }
     });
     return true;
 }

@@ -218,9 +218,19 @@ void TPlanZeilenEditor::Speichern()
     if (!bearbeiten_)
         return;
     VorDemSpeichern();
-    SavePlanFields(model_.dm().conABP(), puffer_);
+    if (!OhneDatei)
+        SavePlanFields(model_.dm().conABP(), puffer_);
     bearbeiten_ = false;
     NachDemSpeichern();
+}
+
+PlanRow TPlanZeilenEditor::Vorschau()
+{
+    const PlanRow vorher = puffer_;
+    VorDemSpeichern();
+    PlanRow vorschau = puffer_;
+    puffer_ = vorher;
+    return vorschau;
 }
 
 void TPlanZeilenEditor::Abbrechen()
@@ -427,11 +437,12 @@ void TPlanZeilenEditor::NachDemSpeichern()
     if (ZeilenweiseNachfuehren) {
         // A gesture over many rows rebuilds each row's grid entry when it
         // is selected and the whole grid once at its end.
-        DatumFaellig = true;
+        DatumFaellig = DatumFaellig || !OhneDatei;
         return;
     }
     model_.GridAufbauen();
-    DatumFaellig = true;
+    // A row kept in memory only is no change of the file to date.
+    DatumFaellig = DatumFaellig || !OhneDatei;
 }
 
 // ---- Classifiers ----------------------------------------------------------------

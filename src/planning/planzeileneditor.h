@@ -101,6 +101,9 @@ public:
     void Speichern();
     // Leaves edit state without storing; the read-only flags come back.
     void Abbrechen();
+    // The row in edit state as storing would write it (the before-store
+    // normalisation run on a copy); the row stays in edit state as it was.
+    PlanRow Vorschau();
 
     // ---- Re-entrance guards ---------------------------------------------
     QString AenderungsMarke;
@@ -111,6 +114,10 @@ public:
     // selected - the same locks a rebuild after every row would give. The
     // gesture reads the plan once at its end.
     bool ZeilenweiseNachfuehren = false;
+    // Set while the suggestion search tries a change in memory: storing a
+    // row runs every rule and the model, the pair rules and the grid model
+    // follow, but nothing is written to the file (no row, no automatic dates).
+    bool OhneDatei = false;
 
     // ---- Automatic dates --------------------------------------------------
     // The flags of the two "auto" boxes (off unless the window switches them).

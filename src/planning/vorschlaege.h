@@ -66,11 +66,20 @@ struct TMeldungsVorschlaege {
     std::vector<TVorschlag> vorschlaege;
 };
 
+// What a search tried (the benchmark reports it).
+struct TVorschlagsStatistik {
+    int vorschauen = 0;    // steps previewed on a cell (duplicates included)
+    int kandidaten = 0;    // distinct candidate plans checked
+    int zweiSchritte = 0;  // of those, candidates of two steps
+};
+
 struct TVorschlagsGrenzen {
     // Candidates of two steps tried at most before the search gives up.
     int zweiSchritteBudget = 4000;
     // Suggestions kept per message.
     int jeMeldung = 5;
+    // Filled when given.
+    TVorschlagsStatistik* statistik = nullptr;
 };
 
 // All suggestions for the messages of groups B and S of the loaded
