@@ -124,6 +124,8 @@ public:
     QPushButton* btnFontDecr() const { return btnFontDecr_; }
     QPushButton* btnFontIncr() const { return btnFontIncr_; }
     QCheckBox* chbxNoReadOnly() const { return chbxNoReadOnly_; }
+    QPushButton* btnRueckgaengig() const { return btnRueckgaengig_; }
+    QPushButton* btnWiederholen() const { return btnWiederholen_; }
 
     // Whether the test controls are shown: a file "ABP.ini" in the folder.
     static bool TestSteuerungSichtbar(const QString& programmOrdner);
@@ -245,6 +247,8 @@ private:
     QPushButton* btnHochschreibenVonBis_ = nullptr;
     QPushButton* btnBelegungLoeschenE1bisQ4_ = nullptr;
     QPushButton* btnBelegungLoeschenQ1bisQ4_ = nullptr;
+    QPushButton* btnRueckgaengig_ = nullptr;
+    QPushButton* btnWiederholen_ = nullptr;
     QPushButton* btnTest_ = nullptr;
     QCheckBox* chbxNoReadOnly_ = nullptr;
     QPlainTextEdit* Memo_ = nullptr;

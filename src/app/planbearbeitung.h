@@ -12,6 +12,7 @@
 #include "app/plangridview.h"
 #include "planning/planeditor.h"
 #include "planning/planmodel.h"
+#include "planning/planverlauf.h"
 
 #include <QObject>
 #include <QString>
@@ -53,6 +54,13 @@ public:
     // show whole; never narrower than the grid's design width.
     void BreiteAnpassen();
 
+    // ---- Undo and redo (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y; the two footer
+    // buttons). Every change of the plan made in the window is a step of
+    // the history; it lives while the student's plan is loaded.
+    void Rueckgaengig();
+    void Wiederholen();
+    const TPlanVerlauf& verlauf() const { return verlauf_; }
+
 private:
     // TPlanGridGesten
     void Klicken(const QModelIndex& index) override;
@@ -62,10 +70,20 @@ private:
     void ZelleVerlassen() override;
     void BedienungsHinweis() override;
 
+    // What the history records of a gesture: its name (for gestures on
+    // more than one row), the cell it was made on (1..9 as in
+    // ZellenBeschreibung), or nothing at all (undo and redo themselves).
+    struct Geste {
+        QString name;
+        int slot = 0;
+        bool aufzeichnen = true;
+    };
     // Carries out a change and then shows the changed cells, also when the
-    // change fails half-way.
+    // change fails half-way; the rows it changed go into the history.
     template <class F>
-    auto aendern(F&& f);
+    auto aendern(F&& f, const Geste& geste = {});
+    // The undo and redo buttons follow the history.
+    void verlaufAnzeigen();
     void planGeladen();
     bool auswahl(int planZeile, const QString& feldname, const QString& code);
 
@@ -75,6 +93,7 @@ private:
     TPlanEditor editor_;
     TPlanGridModel gridModel_;
     TPlanGrid* grid_;
+    TPlanVerlauf verlauf_;
 };
 
 } // namespace mivo

@@ -17,7 +17,9 @@ QString spaltenTitel(const QString& feld)
     return feld;
 }
 
-QString zellenName(int slot)
+} // namespace
+
+QString ZellenName(int slot)
 {
     if (slot >= 1 && slot <= kSemesterAnzahl)
         return spaltenTitel(KursartSpalte(slot));
@@ -27,6 +29,8 @@ QString zellenName(int slot)
         return QStringLiteral("Sprachenfolge");
     return spaltenTitel(QStringLiteral("FS_BeginnJgLookup"));
 }
+
+namespace {
 
 QString zellenWert(const PlanRow& r, int slot)
 {
@@ -66,7 +70,7 @@ QString ZellenBeschreibung(const PlanRow& zeile, int slot)
 {
     const QString wert = zellenWert(zeile, slot).trimmed();
     return QStringLiteral("%1 %2 %3")
-        .arg(zeile.fachBez.isEmpty() ? zeile.fachKrz : zeile.fachBez, zellenName(slot),
+        .arg(zeile.fachBez.isEmpty() ? zeile.fachKrz : zeile.fachBez, ZellenName(slot),
              wert.isEmpty() ? QStringLiteral("leer") : wert);
 }
 

@@ -34,6 +34,9 @@ bool PlanFelderGleich(const PlanRow& a, const PlanRow& b);
 QString ZellenBeschreibung(const PlanRow& zeile, int slot);
 inline constexpr int kSprachenfolgeSlot = 8;
 inline constexpr int kBeginnJgSlot = 9;
+// The name of such a cell as the grid's heading reads: "EF.1" .. "Q2.2",
+// "Abiturfach", "Sprachenfolge", "ab Jg.".
+QString ZellenName(int slot);
 
 class TPlanVerlauf {
 public:
