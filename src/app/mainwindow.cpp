@@ -10,6 +10,7 @@
 #include "app/panellayout.h"
 #include "app/plangridview.h"
 #include "app/splashwindow.h"
+#include "app/vorschlagsanzeige.h"
 #include "planning/schuelersitzung.h"
 #include "store/datamodule.h"
 
@@ -299,6 +300,9 @@ QWidget* TFrm_AbiBeratung::meldungenAufbauen()
     b->addWidget(ueberschrift(QStringLiteral("Belegungsverpflichtungen"), pnlB_, "lblBelegung"));
     grdB_Fehler_ = liste(pnlB_, "grdB_Fehler");
     b->addWidget(grdB_Fehler_, 1);
+    // The suggestion for the message selected in this list or the next.
+    vorschlag_ = new TVorschlagsAnzeige(pnlB_);
+    b->addWidget(vorschlag_);
 
     pnlSI_ = new QWidget(splt1_);
     pnlSI_->setObjectName(QStringLiteral("pnlSI"));

@@ -1,9 +1,11 @@
 #include "app/planbearbeitung.h"
 
 #include "app/anzahlenanzeige.h"
+#include "app/fehlerliste.h"
 #include "app/hochschreibendialog.h"
 #include "app/mainwindow.h"
 #include "app/panellayout.h"
+#include "app/vorschlagsanzeige.h"
 #include "planning/kursarten.h"
 #include "store/datamodule.h"
 
@@ -94,11 +96,23 @@ TPlanBearbeitung::TPlanBearbeitung(TFrm_AbiBeratung& fenster)
     kurzbefehl(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TPlanBearbeitung::Wiederholen);
     kurzbefehl(QKeySequence(Qt::CTRL | Qt::Key_Y), &TPlanBearbeitung::Wiederholen);
     verlaufAnzeigen();
+
+    connect(fenster.grdB_Fehler(), &TFehlerListe::auswahlGeaendert, this,
+            [this](const QString& text) { meldungAusgewaehlt(QStringLiteral("B"), text); });
+    connect(fenster.grdS_Fehler(), &TFehlerListe::auswahlGeaendert, this,
+            [this](const QString& text) { meldungAusgewaehlt(QStringLiteral("S"), text); });
+    connect(&fenster, &TFrm_AbiBeratung::pruefungDurchgefuehrt, this, &TPlanBearbeitung::vorschlaegeVergessen);
+    TVorschlagsAnzeige* anzeige = fenster.vorschlagsAnzeige();
+    connect(anzeige, &TVorschlagsAnzeige::zellenGeaendert, this,
+            [this](const std::vector<VorschlagZelle>& zellen) { gridModel_.VorschlagZellenSetzen(zellen); });
+    connect(anzeige, &TVorschlagsAnzeige::uebernehmen, this, &TPlanBearbeitung::VorschlagUebernehmen);
     ZaehlerPlatzieren();
 }
 
 TPlanBearbeitung::~TPlanBearbeitung()
 {
+    fenster_.vorschlagsAnzeige()->disconnect(this);
+    fenster_.vorschlagsAnzeige()->Leeren();
     grid_->setGesten(nullptr);
     fenster_.setPlanLader({});
     fenster_.setPlanQuelle(nullptr);
@@ -149,11 +163,61 @@ void TPlanBearbeitung::Wiederholen()
         aendern([&] { return verlauf_.Wiederholen(editor_); }, {.aufzeichnen = false});
 }
 
+// ---- Suggestions ----------------------------------------------------------------
+
+void TPlanBearbeitung::vorschlaegeVergessen()
+{
+    vorschlaege_.reset();
+    vorschlagGruppe_.clear();
+    fenster_.vorschlagsAnzeige()->Leeren();
+}
+
+void TPlanBearbeitung::meldungAusgewaehlt(const QString& gruppe, const QString& text)
+{
+    TVorschlagsAnzeige* anzeige = fenster_.vorschlagsAnzeige();
+    if (text.isEmpty()) {
+        if (vorschlagGruppe_ == gruppe) {
+            vorschlagGruppe_.clear();
+            anzeige->Leeren();
+        }
+        return;
+    }
+    // One message at a time: the other list lets go of its selection.
+    vorschlagGruppe_.clear();
+    TFehlerListe* andere = gruppe == QLatin1String("B") ? fenster_.grdS_Fehler() : fenster_.grdB_Fehler();
+    andere->clearSelection();
+    vorschlagGruppe_ = gruppe;
+
+    TSchuelerSitzung* sitzung = fenster_.sitzung();
+    if (!sitzung)
+        return;
+    if (!vorschlaege_) {
+        const Sanduhr sanduhr;
+        vorschlaege_ = VorschlagSuche(editor_, *sitzung, fenster_.PruefPhase());
+    }
+    TMeldungsVorschlaege gefunden;
+    gefunden.meldung.Fehlertext = text;
+    gefunden.meldung.Fehlergruppe = gruppe;
+    for (const TMeldungsVorschlaege& m : *vorschlaege_)
+        if (m.meldung.Fehlergruppe == gruppe && m.meldung.Fehlertext == text) {
+            gefunden = m;
+            break;
+        }
+    anzeige->Zeigen(gefunden);
+}
+
+void TPlanBearbeitung::VorschlagUebernehmen(const TVorschlag& vorschlag)
+{
+    aendern([&] { return editor_.VorschlagAnwenden(vorschlag.schritte); },
+            {.name = QStringLiteral("Vorschlag: ") + vorschlag.text});
+}
+
 void TPlanBearbeitung::planGeladen()
 {
-    // The history belongs to the plan that was loaded before.
+    // The history and the suggestions belong to the plan loaded before.
     verlauf_.Leeren();
     verlaufAnzeigen();
+    vorschlaegeVergessen();
     gridModel_.PlanGeladen();
     BreiteAnpassen();
     if (gridModel_.rowCount() > 0)

@@ -13,9 +13,14 @@
 #include "planning/planeditor.h"
 #include "planning/planmodel.h"
 #include "planning/planverlauf.h"
+#include "planning/vorschlaege.h"
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace mivo {
 
@@ -61,6 +66,18 @@ public:
     void Wiederholen();
     const TPlanVerlauf& verlauf() const { return verlauf_; }
 
+    // ---- Suggestions: selecting a message in the list of group B or S
+    // shows its suggestions under the list and highlights the cells the
+    // shown one would change. The search runs once per check result, at
+    // the first selection after it.
+    // Applies a suggestion as one gesture (a step of the history).
+    void VorschlagUebernehmen(const TVorschlag& vorschlag);
+    // The search (replaceable for tests).
+    std::function<std::vector<TMeldungsVorschlaege>(TPlanEditor&, TSchuelerSitzung&, const QString& phase)>
+        VorschlagSuche = [](TPlanEditor& e, TSchuelerSitzung& s, const QString& phase) {
+            return VorschlaegeSuchen(e, s, phase);
+        };
+
 private:
     // TPlanGridGesten
     void Klicken(const QModelIndex& index) override;
@@ -84,6 +101,9 @@ private:
     auto aendern(F&& f, const Geste& geste = {});
     // The undo and redo buttons follow the history.
     void verlaufAnzeigen();
+    // A message of group B or S was selected (empty: the selection went).
+    void meldungAusgewaehlt(const QString& gruppe, const QString& text);
+    void vorschlaegeVergessen();
     void planGeladen();
     bool auswahl(int planZeile, const QString& feldname, const QString& code);
 
@@ -94,6 +114,9 @@ private:
     TPlanGridModel gridModel_;
     TPlanGrid* grid_;
     TPlanVerlauf verlauf_;
+    // The suggestions for the messages of the last check result, once searched.
+    std::optional<std::vector<TMeldungsVorschlaege>> vorschlaege_;
+    QString vorschlagGruppe_; // the list whose message the panel shows
 };
 
 } // namespace mivo

@@ -74,6 +74,16 @@ void TPlanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const QPixmap bild = ResetBild(seite);
         painter->drawPixmap(r.left() + (r.width() - seite) / 2, r.top() + (r.height() - seite) / 2, bild);
     }
+    // A cell the selected suggestion would change: tinted and framed.
+    if (index.data(TPlanGridModel::VorschlagRolle).toBool()) {
+        const QColor blau(0x15, 0x65, 0xc0);
+        painter->save();
+        painter->fillRect(r, QColor(blau.red(), blau.green(), blau.blue(), 60));
+        painter->setPen(QPen(blau, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
     // The thick line after a group: the cell's last two pixels and the grid
     // line after it.
     if (m->headerData(index.column(), Qt::Horizontal, TPlanGridModel::DickeLinieRolle).toBool())
