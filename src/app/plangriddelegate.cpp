@@ -58,6 +58,9 @@ void TPlanGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     // A conflicting cell: red (from the model) and bold.
     if (index.data(TPlanGridModel::KonfliktRolle).toBool())
         option->font.setBold(true);
+    // A cell the selected suggestion would change: a clear blue under its text.
+    if (index.data(TPlanGridModel::VorschlagRolle).toBool())
+        option->backgroundBrush = QColor(0x9c, 0xc8, 0xf5);
     // The current cell keeps its colours; the focus frame marks it.
     option->state &= ~QStyle::State_Selected;
 }
@@ -74,12 +77,10 @@ void TPlanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const QPixmap bild = ResetBild(seite);
         painter->drawPixmap(r.left() + (r.width() - seite) / 2, r.top() + (r.height() - seite) / 2, bild);
     }
-    // A cell the selected suggestion would change: tinted and framed.
+    // ... and framed.
     if (index.data(TPlanGridModel::VorschlagRolle).toBool()) {
-        const QColor blau(0x15, 0x65, 0xc0);
         painter->save();
-        painter->fillRect(r, QColor(blau.red(), blau.green(), blau.blue(), 60));
-        painter->setPen(QPen(blau, 2));
+        painter->setPen(QPen(QColor(0x15, 0x65, 0xc0), 2));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(r.adjusted(1, 1, -1, -1));
         painter->restore();

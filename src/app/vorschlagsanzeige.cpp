@@ -1,6 +1,7 @@
 #include "app/vorschlagsanzeige.h"
 
-#include <QHBoxLayout>
+#include "app/flusslayout.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,25 +35,28 @@ TVorschlagsAnzeige::TVorschlagsAnzeige(QWidget* parent) : QScrollArea(parent)
     lblFolgen_ = new QLabel(innen);
     lblFolgen_->setObjectName(QStringLiteral("lblVorschlagFolgen"));
     lblFolgen_->setWordWrap(true);
-    l->addWidget(lblTitel_);
-    l->addWidget(lblText_);
-    l->addWidget(lblFolgen_);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->setSpacing(5);
-    btnUebernehmen_ = new QPushButton(QStringLiteral("Übernehmen"), innen);
+    // The title and the buttons on top, so that they stay in sight when the
+    // text scrolls; they wrap where the panel is narrow.
+    auto* kopfLeiste = new QWidget(innen);
+    auto* kopf = new TFlussLayout(kopfLeiste, 5, 2);
+    lblTitel_->setParent(kopfLeiste);
+    lblTitel_->setFixedHeight(21);
+    kopf->addWidget(lblTitel_);
+    btnUebernehmen_ = new QPushButton(QStringLiteral("Übernehmen"), kopfLeiste);
     btnUebernehmen_->setObjectName(QStringLiteral("btnVorschlagUebernehmen"));
     btnUebernehmen_->setToolTip(QStringLiteral("Den Vorschlag in den Plan übernehmen"));
-    btnWeitere_ = new QPushButton(QStringLiteral("Weitere Vorschläge"), innen);
+    btnWeitere_ = new QPushButton(QStringLiteral("Weitere Vorschläge"), kopfLeiste);
     btnWeitere_->setObjectName(QStringLiteral("btnWeitereVorschlaege"));
     for (QPushButton* b : {btnUebernehmen_, btnWeitere_}) {
         b->setFixedHeight(21);
         b->setAutoDefault(false);
-        knoepfe->addWidget(b);
+        kopf->addWidget(b);
     }
-    knoepfe->addStretch(1);
-    l->addLayout(knoepfe);
-
+    l->addWidget(kopfLeiste);
+    l->addWidget(lblText_);
+    l->addWidget(lblFolgen_);
+    // Extra height stays below the text.
+    l->addStretch(1);
     setWidget(innen);
 
     connect(btnUebernehmen_, &QPushButton::clicked, this, [this] {
