@@ -9,6 +9,7 @@
 #pragma once
 
 #include "planning/planzeileneditor.h"
+#include "planning/vorschlaege.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,7 +25,6 @@ class PlanPruefung;
 class Transaction;
 class UserDialogs;
 struct PickListEntry;
-struct VorschlagSchritt;
 
 // Key codes of the plan grid.
 namespace taste {
@@ -148,11 +148,6 @@ public:
     // plan. A row left in edit state is dropped unstored first.
     bool ZeilenWiederherstellen(const std::vector<PlanRow>& zeilen);
 
-    // ---- Suggestions --------------------------------------------------------------
-    // Applies the steps of a suggestion (planning/vorschlaege.h) as one
-    // gesture: one commit, one check run.
-    bool VorschlagAnwenden(const std::vector<VorschlagSchritt>& schritte);
-
     // ---- State ------------------------------------------------------------------
     // The last key in the grid was refused (its key press is swallowed).
     bool TasteAbgewiesen = false;
@@ -173,7 +168,41 @@ public:
     // Stores a row left in edit state, then runs the check.
     void PruefungStarten();
 
+    // ---- Suggestions -------------------------------------------------------------
+    // What one step on a cell can reach, without storing anything: the
+    // Delete key (klicks 0; a non-empty course-type cell that takes Delete)
+    // and 1 .. n clicks along the cell's cycle, each with the row as storing
+    // would write it after all its change rules. Nothing for a locked cell.
+    // The row must not be in edit state; the editor leaves it so.
+    struct SchrittVorschau {
+        VorschlagSchritt schritt;
+        PlanRow zeile;
+    };
+    std::vector<SchrittVorschau> SchritteVorschauen(int zeile, int slot);
+    // Does a step of a suggestion on the plan model in memory, as
+    // VorschlagAnwenden does it, but writes nothing to the file (the model,
+    // the pair rules and the grid model follow). False when the step does
+    // not fit (a locked cell, a value its clicks do not reach); nothing is
+    // changed then.
+    bool SchrittImSpeicher(const VorschlagSchritt& schritt);
+    // Puts the plan model back to these rows in memory: the rows, their
+    // patterns in both pair-rule sets, the grid model.
+    void ModellZuruecksetzen(const std::vector<PlanRow>& zeilen);
+    // Applies the steps of a suggestion as one gesture: one transaction,
+    // each step as the grid does it (its clicks along the cycle or the
+    // Delete key) with the row stored with its rules, then the time stamp,
+    // one check run and one commit. Refused (false, nothing changed) when a
+    // step no longer fits.
+    bool VorschlagAnwenden(const std::vector<VorschlagSchritt>& schritte);
+
 private:
+    // The cycle a click on a cell of the current row steps along now: the
+    // course-type cycle of slot 1..6, the Abitur cycle for 7.
+    QString zyklusVon(int slot);
+    // One step of a suggestion on the current plan (stored with the rules;
+    // the file write is the row editor's to switch off). False, with the
+    // row out of edit state and nothing stored, when it does not fit.
+    bool schrittAusfuehren(const VorschlagSchritt& schritt);
     // Advances a field along a cycle and writes it.
     void NaechsteKursart(PlanFeld feld, const QString& zyklus);
     // The cycle of a course-type cell of the current row.
