@@ -25,6 +25,8 @@ TFehlerListe::TFehlerListe(QWidget* parent) : QTableWidget(0, 1, parent)
         if (hasFocus())
             emit meldungGewaehlt(aktuellerText());
     });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { emit auswahlGeaendert(ausgewaehlterText()); });
 }
 
 void TFehlerListe::setTexte(const QStringList& texte)
@@ -68,6 +70,15 @@ QStringList TFehlerListe::texte() const
 QString TFehlerListe::aktuellerText() const
 {
     const QTableWidgetItem* it = currentRow() < 0 ? nullptr : item(currentRow(), 0);
+    return it ? it->text() : QString();
+}
+
+QString TFehlerListe::ausgewaehlterText() const
+{
+    const QModelIndexList zeilen = selectionModel()->selectedRows();
+    if (zeilen.isEmpty())
+        return {};
+    const QTableWidgetItem* it = item(zeilen.front().row(), 0);
     return it ? it->text() : QString();
 }
 

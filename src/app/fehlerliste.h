@@ -18,9 +18,13 @@ public:
     QStringList texte() const;
     // The text of the current row; empty when the list is empty.
     QString aktuellerText() const;
+    // The text of the selected row; empty when no row is selected.
+    QString ausgewaehlterText() const;
 
 signals:
     void meldungGewaehlt(const QString& text);
+    // A row was selected (its text) or the selection went (empty).
+    void auswahlGeaendert(const QString& text);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

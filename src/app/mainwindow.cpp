@@ -10,6 +10,7 @@
 #include "app/panellayout.h"
 #include "app/plangridview.h"
 #include "app/splashwindow.h"
+#include "app/vorschlagsanzeige.h"
 #include "planning/schuelersitzung.h"
 #include "store/datamodule.h"
 
@@ -299,6 +300,9 @@ QWidget* TFrm_AbiBeratung::meldungenAufbauen()
     b->addWidget(ueberschrift(QStringLiteral("Belegungsverpflichtungen"), pnlB_, "lblBelegung"));
     grdB_Fehler_ = liste(pnlB_, "grdB_Fehler");
     b->addWidget(grdB_Fehler_, 1);
+    // The suggestion for the message selected in this list or the next.
+    vorschlag_ = new TVorschlagsAnzeige(pnlB_);
+    b->addWidget(vorschlag_);
 
     pnlSI_ = new QWidget(splt1_);
     pnlSI_->setObjectName(QStringLiteral("pnlSI"));
@@ -385,6 +389,12 @@ QWidget* TFrm_AbiBeratung::footerAufbauen()
     const int beschriftung = std::max(lblHochschreiben->sizeHint().width(), lblLoeschen->sizeHint().width());
     for (QLabel* l : {lblHochschreiben, lblLoeschen})
         l->setFixedSize(beschriftung, 21);
+    // Undo and redo: wired by the plan editing, enabled while there is a
+    // step to take back or to do again.
+    btnRueckgaengig_ = knopf(QStringLiteral("Rückgängig"), footer, "btnRueckgaengig");
+    btnWiederholen_ = knopf(QStringLiteral("Wiederholen"), footer, "btnWiederholen");
+    for (QPushButton* b : {btnRueckgaengig_, btnWiederholen_})
+        b->setEnabled(false);
     btnTest_ = knopf(QStringLiteral("Test"), footer, "btnTest");
     connect(btnTest_, &QPushButton::clicked, this, &TFrm_AbiBeratung::PruefungStarten);
     chbxNoReadOnly_ = new QCheckBox(QStringLiteral("Schreibschutz deaktivieren"), footer);
@@ -404,6 +414,7 @@ QWidget* TFrm_AbiBeratung::footerAufbauen()
     };
     gruppe("grpHochschreiben", {lblHochschreiben, btnE1toQ4_, btnE2toQ4_, btnHochschreibenVonBis_});
     gruppe("grpLoeschen", {lblLoeschen, btnBelegungLoeschenE1bisQ4_, btnBelegungLoeschenQ1bisQ4_});
+    gruppe("grpVerlauf", {btnRueckgaengig_, btnWiederholen_});
     QWidget* test = gruppe("grpTest", {btnTest_, chbxNoReadOnly_});
     // The test controls show only with a file "ABP.ini" next to the program.
     const bool testSichtbar = TestSteuerungSichtbar(QCoreApplication::applicationDirPath());

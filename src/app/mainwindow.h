@@ -35,6 +35,7 @@ class TFrm_Intro;
 class TMivoMessenger;
 class TPruefungslauf;
 class TSchuelerSitzung;
+class TVorschlagsAnzeige;
 class PlanModel;
 struct TPruefErgebnis;
 
@@ -124,6 +125,14 @@ public:
     QPushButton* btnFontDecr() const { return btnFontDecr_; }
     QPushButton* btnFontIncr() const { return btnFontIncr_; }
     QCheckBox* chbxNoReadOnly() const { return chbxNoReadOnly_; }
+    QPushButton* btnRueckgaengig() const { return btnRueckgaengig_; }
+    // The result lists of groups B and S, and the suggestion panel under them.
+    TFehlerListe* grdB_Fehler() const { return grdB_Fehler_; }
+    TFehlerListe* grdS_Fehler() const { return grdS_Fehler_; }
+    TVorschlagsAnzeige* vorschlagsAnzeige() const { return vorschlag_; }
+    // The open file's student session (nullptr before the opening).
+    TSchuelerSitzung* sitzung() const { return sitzung_.get(); }
+    QPushButton* btnWiederholen() const { return btnWiederholen_; }
 
     // Whether the test controls are shown: a file "ABP.ini" in the folder.
     static bool TestSteuerungSichtbar(const QString& programmOrdner);
@@ -218,6 +227,7 @@ private:
     TFehlerListe* grdB_Fehler_ = nullptr;
     TFehlerListe* grdS_Fehler_ = nullptr;
     TFehlerListe* grdI_Fehler_ = nullptr;
+    TVorschlagsAnzeige* vorschlag_ = nullptr;
 
     // The hidden header: it carries the student's options.
     QLineEdit* edSchueler_ = nullptr;
@@ -245,6 +255,8 @@ private:
     QPushButton* btnHochschreibenVonBis_ = nullptr;
     QPushButton* btnBelegungLoeschenE1bisQ4_ = nullptr;
     QPushButton* btnBelegungLoeschenQ1bisQ4_ = nullptr;
+    QPushButton* btnRueckgaengig_ = nullptr;
+    QPushButton* btnWiederholen_ = nullptr;
     QPushButton* btnTest_ = nullptr;
     QCheckBox* chbxNoReadOnly_ = nullptr;
     QPlainTextEdit* Memo_ = nullptr;

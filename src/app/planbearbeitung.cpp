@@ -1,15 +1,19 @@
 #include "app/planbearbeitung.h"
 
 #include "app/anzahlenanzeige.h"
+#include "app/fehlerliste.h"
 #include "app/hochschreibendialog.h"
 #include "app/mainwindow.h"
 #include "app/panellayout.h"
+#include "app/vorschlagsanzeige.h"
 #include "planning/kursarten.h"
 #include "store/datamodule.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,6 +30,18 @@ public:
     Sanduhr(const Sanduhr&) = delete;
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
+
+// The cell of a grid column for the history (0: none).
+int verlaufSlot(std::optional<PlanFeld> feld)
+{
+    if (!feld)
+        return 0;
+    if (*feld == PlanFeld::Sprachenfolge)
+        return kSprachenfolgeSlot;
+    if (*feld == PlanFeld::FSBeginnJg)
+        return kBeginnJgSlot;
+    return PlanFeldSlot(*feld);
+}
 
 } // namespace
 
@@ -67,11 +83,36 @@ TPlanBearbeitung::TPlanBearbeitung(TFrm_AbiBeratung& fenster)
                        static_cast<QWidget*>(fenster.chbxNurBelegteFaecher()),
                        static_cast<QWidget*>(fenster.btnFontDecr()), static_cast<QWidget*>(fenster.btnFontIncr())})
         w->setEnabled(true);
+
+    connect(fenster.btnRueckgaengig(), &QPushButton::clicked, this, &TPlanBearbeitung::Rueckgaengig);
+    connect(fenster.btnWiederholen(), &QPushButton::clicked, this, &TPlanBearbeitung::Wiederholen);
+    const auto kurzbefehl = [&](QKeySequence taste, void (TPlanBearbeitung::*schritt)()) {
+        auto* k = new QShortcut(taste, &fenster);
+        k->setObjectName(QStringLiteral("kurzbefehl ") + taste.toString(QKeySequence::PortableText));
+        connect(k, &QShortcut::activated, this, schritt);
+        connect(this, &QObject::destroyed, k, &QObject::deleteLater);
+    };
+    kurzbefehl(QKeySequence(Qt::CTRL | Qt::Key_Z), &TPlanBearbeitung::Rueckgaengig);
+    kurzbefehl(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TPlanBearbeitung::Wiederholen);
+    kurzbefehl(QKeySequence(Qt::CTRL | Qt::Key_Y), &TPlanBearbeitung::Wiederholen);
+    verlaufAnzeigen();
+
+    connect(fenster.grdB_Fehler(), &TFehlerListe::auswahlGeaendert, this,
+            [this](const QString& text) { meldungAusgewaehlt(QStringLiteral("B"), text); });
+    connect(fenster.grdS_Fehler(), &TFehlerListe::auswahlGeaendert, this,
+            [this](const QString& text) { meldungAusgewaehlt(QStringLiteral("S"), text); });
+    connect(&fenster, &TFrm_AbiBeratung::pruefungDurchgefuehrt, this, &TPlanBearbeitung::vorschlaegeVergessen);
+    TVorschlagsAnzeige* anzeige = fenster.vorschlagsAnzeige();
+    connect(anzeige, &TVorschlagsAnzeige::zellenGeaendert, this,
+            [this](const std::vector<VorschlagZelle>& zellen) { gridModel_.VorschlagZellenSetzen(zellen); });
+    connect(anzeige, &TVorschlagsAnzeige::uebernehmen, this, &TPlanBearbeitung::VorschlagUebernehmen);
     ZaehlerPlatzieren();
 }
 
 TPlanBearbeitung::~TPlanBearbeitung()
 {
+    fenster_.vorschlagsAnzeige()->disconnect(this);
+    fenster_.vorschlagsAnzeige()->Leeren();
     grid_->setGesten(nullptr);
     fenster_.setPlanLader({});
     fenster_.setPlanQuelle(nullptr);
@@ -79,19 +120,104 @@ TPlanBearbeitung::~TPlanBearbeitung()
 }
 
 template <class F>
-auto TPlanBearbeitung::aendern(F&& f)
+auto TPlanBearbeitung::aendern(F&& f, const Geste& geste)
 {
-    // The grid follows the plan also when the change fails half-way: what
-    // was stored before the error shows.
+    // The grid and the history follow the plan also when the change fails
+    // half-way: what was stored before the error shows and can be taken back.
     struct Nachher {
-        TPlanGridModel& model;
-        ~Nachher() { model.Aktualisieren(); }
-    } nachher{gridModel_};
+        TPlanBearbeitung& b;
+        const Geste& geste;
+        std::vector<PlanRow> vorher;
+        ~Nachher()
+        {
+            if (geste.aufzeichnen)
+                b.verlauf_.Aufzeichnen(vorher, b.plan_.zeilen(), geste.name, geste.slot);
+            b.gridModel_.Aktualisieren();
+            b.verlaufAnzeigen();
+        }
+    } nachher{*this, geste, geste.aufzeichnen ? plan_.zeilen() : std::vector<PlanRow>{}};
     return f();
+}
+
+void TPlanBearbeitung::verlaufAnzeigen()
+{
+    QPushButton* zurueck = fenster_.btnRueckgaengig();
+    QPushButton* vor = fenster_.btnWiederholen();
+    zurueck->setEnabled(verlauf_.KannRueckgaengig());
+    vor->setEnabled(verlauf_.KannWiederholen());
+    zurueck->setToolTip(verlauf_.KannRueckgaengig() ? verlauf_.RueckgaengigText()
+                                                    : QStringLiteral("Nichts rückgängig zu machen"));
+    vor->setToolTip(verlauf_.KannWiederholen() ? verlauf_.WiederholenText()
+                                               : QStringLiteral("Nichts zu wiederholen"));
+}
+
+void TPlanBearbeitung::Rueckgaengig()
+{
+    if (verlauf_.KannRueckgaengig())
+        aendern([&] { return verlauf_.Rueckgaengig(editor_); }, {.aufzeichnen = false});
+}
+
+void TPlanBearbeitung::Wiederholen()
+{
+    if (verlauf_.KannWiederholen())
+        aendern([&] { return verlauf_.Wiederholen(editor_); }, {.aufzeichnen = false});
+}
+
+// ---- Suggestions ----------------------------------------------------------------
+
+void TPlanBearbeitung::vorschlaegeVergessen()
+{
+    vorschlaege_.reset();
+    vorschlagGruppe_.clear();
+    fenster_.vorschlagsAnzeige()->Leeren();
+}
+
+void TPlanBearbeitung::meldungAusgewaehlt(const QString& gruppe, const QString& text)
+{
+    TVorschlagsAnzeige* anzeige = fenster_.vorschlagsAnzeige();
+    if (text.isEmpty()) {
+        if (vorschlagGruppe_ == gruppe) {
+            vorschlagGruppe_.clear();
+            anzeige->Leeren();
+        }
+        return;
+    }
+    // One message at a time: the other list lets go of its selection.
+    vorschlagGruppe_.clear();
+    TFehlerListe* andere = gruppe == QLatin1String("B") ? fenster_.grdS_Fehler() : fenster_.grdB_Fehler();
+    andere->clearSelection();
+    vorschlagGruppe_ = gruppe;
+
+    TSchuelerSitzung* sitzung = fenster_.sitzung();
+    if (!sitzung)
+        return;
+    if (!vorschlaege_) {
+        const Sanduhr sanduhr;
+        vorschlaege_ = VorschlagSuche(editor_, *sitzung, fenster_.PruefPhase());
+    }
+    TMeldungsVorschlaege gefunden;
+    gefunden.meldung.Fehlertext = text;
+    gefunden.meldung.Fehlergruppe = gruppe;
+    for (const TMeldungsVorschlaege& m : *vorschlaege_)
+        if (m.meldung.Fehlergruppe == gruppe && m.meldung.Fehlertext == text) {
+            gefunden = m;
+            break;
+        }
+    anzeige->Zeigen(gefunden);
+}
+
+void TPlanBearbeitung::VorschlagUebernehmen(const TVorschlag& vorschlag)
+{
+    aendern([&] { return editor_.VorschlagAnwenden(vorschlag.schritte); },
+            {.name = QStringLiteral("Vorschlag: ") + vorschlag.text});
 }
 
 void TPlanBearbeitung::planGeladen()
 {
+    // The history and the suggestions belong to the plan loaded before.
+    verlauf_.Leeren();
+    verlaufAnzeigen();
+    vorschlaegeVergessen();
     gridModel_.PlanGeladen();
     BreiteAnpassen();
     if (gridModel_.rowCount() > 0)
@@ -103,20 +229,24 @@ void TPlanBearbeitung::planGeladen()
 void TPlanBearbeitung::Klicken(const QModelIndex& index)
 {
     const int zeile = gridModel_.planZeile(index.row());
-    aendern([&] { return editor_.ZelleKlicken(zeile, TPlanGridModel::feld(index.column())); });
+    const auto feld = TPlanGridModel::feld(index.column());
+    aendern([&] { return editor_.ZelleKlicken(zeile, feld); }, {.slot = verlaufSlot(feld)});
 }
 
 void TPlanBearbeitung::Zuruecksetzen(const QModelIndex& index)
 {
     const int zeile = gridModel_.planZeile(index.row());
-    aendern([&] { return editor_.ZeileZuruecksetzenFragen(zeile); });
+    const QString fach = zeile >= 0 ? plan_.zeilen()[static_cast<std::size_t>(zeile)].fachBez : QString();
+    aendern([&] { return editor_.ZeileZuruecksetzenFragen(zeile); },
+            {.name = QStringLiteral("Kursbelegungen von %1 entfernen").arg(fach)});
 }
 
 TPlanTaste TPlanBearbeitung::TasteUnten(const QModelIndex& index, int taste)
 {
     const int zeile = gridModel_.planZeile(index.row());
+    const auto feld = TPlanGridModel::feld(index.column());
     const TPlanEditor::TastenErgebnis e =
-        aendern([&] { return editor_.TasteUnten(zeile, TPlanGridModel::feld(index.column()), taste); });
+        aendern([&] { return editor_.TasteUnten(zeile, feld, taste); }, {.slot = verlaufSlot(feld)});
     return {e.beendet, e.gespeichert};
 }
 
@@ -140,10 +270,10 @@ bool TPlanBearbeitung::auswahl(int zeile, PlanFeld feld, const QString& code)
 {
     if (feld != PlanFeld::Sprachenfolge && feld != PlanFeld::FSBeginnJg)
         return false;
-    return aendern([&] {
-        return feld == PlanFeld::Sprachenfolge ? editor_.SprachenfolgeWaehlen(zeile, code)
-                                               : editor_.BeginnJgWaehlen(zeile, code);
-    });
+    const bool folge = feld == PlanFeld::Sprachenfolge;
+    return aendern(
+        [&] { return folge ? editor_.SprachenfolgeWaehlen(zeile, code) : editor_.BeginnJgWaehlen(zeile, code); },
+        {.slot = folge ? kSprachenfolgeSlot : kBeginnJgSlot});
 }
 
 // ---- Buttons ------------------------------------------------------------------------
@@ -151,7 +281,8 @@ bool TPlanBearbeitung::auswahl(int zeile, PlanFeld feld, const QString& code)
 void TPlanBearbeitung::HochschreibenKlick(const QString& von)
 {
     const Sanduhr sanduhr;
-    aendern([&] { return editor_.HochschreibenKnopf(von); });
+    aendern([&] { return editor_.HochschreibenKnopf(von); },
+            {.name = QStringLiteral("Hochschreiben von %1 bis %2").arg(ZellenName(SlotAusCode(von)), ZellenName(6))});
 }
 
 void TPlanBearbeitung::HochschreibenVonBisKlick()
@@ -161,12 +292,15 @@ void TPlanBearbeitung::HochschreibenVonBisKlick()
     if (!bereich)
         return;
     const Sanduhr sanduhr;
-    aendern([&] { return editor_.HochschreibenVonBis(bereich->first, bereich->second); });
+    aendern([&] { return editor_.HochschreibenVonBis(bereich->first, bereich->second); },
+            {.name = QStringLiteral("Hochschreiben von %1 bis %2")
+                         .arg(ZellenName(SlotAusCode(bereich->first)), ZellenName(SlotAusCode(bereich->second)))});
 }
 
 void TPlanBearbeitung::BelegungLoeschenKlick(bool abEF)
 {
-    aendern([&] { return editor_.BelegungLoeschenFragen(abEF); });
+    aendern([&] { return editor_.BelegungLoeschenFragen(abEF); },
+            {.name = QStringLiteral("Belegung von %1 bis %2 löschen").arg(ZellenName(abEF ? 1 : 3), ZellenName(6))});
 }
 
 void TPlanBearbeitung::NurBelegteFaecherZeigen(bool an)

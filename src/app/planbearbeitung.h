@@ -12,9 +12,15 @@
 #include "app/plangridview.h"
 #include "planning/planeditor.h"
 #include "planning/planmodel.h"
+#include "planning/planverlauf.h"
+#include "planning/vorschlaege.h"
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace mivo {
 
@@ -53,6 +59,25 @@ public:
     // show whole; never narrower than the grid's design width.
     void BreiteAnpassen();
 
+    // ---- Undo and redo (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y; the two footer
+    // buttons). Every change of the plan made in the window is a step of
+    // the history; it lives while the student's plan is loaded.
+    void Rueckgaengig();
+    void Wiederholen();
+    const TPlanVerlauf& verlauf() const { return verlauf_; }
+
+    // ---- Suggestions: selecting a message in the list of group B or S
+    // shows its suggestions under the list and highlights the cells the
+    // shown one would change. The search runs once per check result, at
+    // the first selection after it.
+    // Applies a suggestion as one gesture (a step of the history).
+    void VorschlagUebernehmen(const TVorschlag& vorschlag);
+    // The search (replaceable for tests).
+    std::function<std::vector<TMeldungsVorschlaege>(TPlanEditor&, TSchuelerSitzung&, const QString& phase)>
+        VorschlagSuche = [](TPlanEditor& e, TSchuelerSitzung& s, const QString& phase) {
+            return VorschlaegeSuchen(e, s, phase);
+        };
+
 private:
     // TPlanGridGesten
     void Klicken(const QModelIndex& index) override;
@@ -62,10 +87,23 @@ private:
     void ZelleVerlassen() override;
     void BedienungsHinweis() override;
 
+    // What the history records of a gesture: its name (for gestures on
+    // more than one row), the cell it was made on (1..9 as in
+    // ZellenBeschreibung), or nothing at all (undo and redo themselves).
+    struct Geste {
+        QString name;
+        int slot = 0;
+        bool aufzeichnen = true;
+    };
     // Carries out a change and then shows the changed cells, also when the
-    // change fails half-way.
+    // change fails half-way; the rows it changed go into the history.
     template <class F>
-    auto aendern(F&& f);
+    auto aendern(F&& f, const Geste& geste = {});
+    // The undo and redo buttons follow the history.
+    void verlaufAnzeigen();
+    // A message of group B or S was selected (empty: the selection went).
+    void meldungAusgewaehlt(const QString& gruppe, const QString& text);
+    void vorschlaegeVergessen();
     void planGeladen();
     bool auswahl(int planZeile, PlanFeld feld, const QString& code);
 
@@ -75,6 +113,10 @@ private:
     TPlanEditor editor_;
     TPlanGridModel gridModel_;
     TPlanGrid* grid_;
+    TPlanVerlauf verlauf_;
+    // The suggestions for the messages of the last check result, once searched.
+    std::optional<std::vector<TMeldungsVorschlaege>> vorschlaege_;
+    QString vorschlagGruppe_; // the list whose message the panel shows
 };
 
 } // namespace mivo

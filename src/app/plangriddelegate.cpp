@@ -58,6 +58,9 @@ void TPlanGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     // A conflicting cell: red (from the model) and bold.
     if (index.data(TPlanGridModel::KonfliktRolle).toBool())
         option->font.setBold(true);
+    // A cell the selected suggestion would change: a clear blue under its text.
+    if (index.data(TPlanGridModel::VorschlagRolle).toBool())
+        option->backgroundBrush = QColor(0x9c, 0xc8, 0xf5);
     // The current cell keeps its colours; the focus frame marks it.
     option->state &= ~QStyle::State_Selected;
 }
@@ -73,6 +76,14 @@ void TPlanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const int seite = std::max(4, std::min(r.width(), r.height()) - 2);
         const QPixmap bild = ResetBild(seite);
         painter->drawPixmap(r.left() + (r.width() - seite) / 2, r.top() + (r.height() - seite) / 2, bild);
+    }
+    // ... and framed.
+    if (index.data(TPlanGridModel::VorschlagRolle).toBool()) {
+        painter->save();
+        painter->setPen(QPen(QColor(0x15, 0x65, 0xc0), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(1, 1, -1, -1));
+        painter->restore();
     }
     // The thick line after a group: the cell's last two pixels and the grid
     // line after it.

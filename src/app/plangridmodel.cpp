@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include <unordered_set>
+#include <utility>
 
 namespace mivo {
 
@@ -111,6 +112,8 @@ QVariant TPlanGridModel::data(const QModelIndex& index, int role) const
         return QBrush(z.konflikt ? farbe(clRed) : QColor(Qt::black));
     case KonfliktRolle:
         return z.konflikt;
+    case VorschlagRolle:
+        return vorschlagZelle(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return feld == QLatin1String("FachBez") || feld == QLatin1String("FachKrz")
             ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
@@ -134,6 +137,48 @@ QVariant TPlanGridModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+namespace {
+
+int vorschlagSpalte(int slot)
+{
+    return TPlanGridModel::spalte(slot == kAFSlot ? QStringLiteral("AbiturFach") : KursartSpalte(slot));
+}
+
+} // namespace
+
+bool TPlanGridModel::vorschlagZelle(int row, int column) const
+{
+    const int p = planZeile(row);
+    if (p < 0 || vorschlagZellen_.empty())
+        return false;
+    const QString& fach = plan_.zeilen()[static_cast<std::size_t>(p)].fachKrz;
+    for (const VorschlagZelle& z : vorschlagZellen_)
+        if (z.fachKrz == fach && vorschlagSpalte(z.slot) == column)
+            return true;
+    return false;
+}
+
+void TPlanGridModel::vorschlagMelden(const std::vector<VorschlagZelle>& zellen)
+{
+    for (const VorschlagZelle& z : zellen) {
+        const int spalte = vorschlagSpalte(z.slot);
+        for (int r = 0; r < static_cast<int>(bild_.size()); ++r) {
+            const int p = bild_[static_cast<std::size_t>(r)].planZeile;
+            if (spalte >= 0 && p >= 0 && plan_.zeilen()[static_cast<std::size_t>(p)].fachKrz == z.fachKrz)
+                emit dataChanged(index(r, spalte), index(r, spalte), {VorschlagRolle});
+        }
+    }
+}
+
+void TPlanGridModel::VorschlagZellenSetzen(const std::vector<VorschlagZelle>& zellen)
+{
+    if (zellen == vorschlagZellen_)
+        return;
+    const std::vector<VorschlagZelle> alt = std::exchange(vorschlagZellen_, zellen);
+    vorschlagMelden(alt);
+    vorschlagMelden(vorschlagZellen_);
 }
 
 QVariant TPlanGridModel::headerData(int section, Qt::Orientation orientation, int role) const

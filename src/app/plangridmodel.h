@@ -7,6 +7,7 @@
 
 #include "planning/abiturgrid.h"
 #include "planning/planzeileneditor.h"
+#include "planning/vorschlaege.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -30,6 +31,7 @@ public:
         DickeLinieRolle,                  // header: a thick line along the right edge of the column
         AuswahlRolle,                     // QStringList "code\ttext" of the column's drop-down
         FeldRolle,                        // header: the field name of the column
+        VorschlagRolle,                   // bool: a cell the selected suggestion would change
     };
 
     static constexpr int kSpalten = 12;
@@ -62,6 +64,11 @@ public:
     // The plan field of a column; nothing for a column that is none.
     static std::optional<PlanFeld> feld(int column);
 
+    // The cells a suggestion would change, highlighted until other cells
+    // are set (or none); reports the cells whose highlight comes or goes.
+    void VorschlagZellenSetzen(const std::vector<VorschlagZelle>& zellen);
+    const std::vector<VorschlagZelle>& vorschlagZellen() const { return vorschlagZellen_; }
+
     // Writes a value chosen in a language drop-down: (plan row, field, code).
     std::function<bool(int planZeile, PlanFeld feld, const QString& code)> Auswahl;
 
@@ -83,8 +90,12 @@ private:
     Zeile zeileAufbauen(int planZeile);
     void zeilenAbgleichen(std::vector<Zeile>& neu);
 
+    bool vorschlagZelle(int row, int column) const;
+    void vorschlagMelden(const std::vector<VorschlagZelle>& zellen);
+
     PlanModel& plan_;
     std::vector<Zeile> bild_;
+    std::vector<VorschlagZelle> vorschlagZellen_;
 };
 
 } // namespace mivo

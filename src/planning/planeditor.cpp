@@ -672,4 +672,36 @@ void TPlanEditor::BedienungsHinweisZeigen()
     dialogs_.information(QString::fromUtf8(kBedienungsHinweis));
 }
 
+// ---- Undo and redo ----------------------------------------------------------------------------
+
+bool TPlanEditor::ZeilenWiederherstellen(const std::vector<PlanRow>& zeilen)
+{
+    std::vector<const PlanRow*> bekannt;
+    for (const PlanRow& z : zeilen)
+        if (std::any_of(model_.zeilen().begin(), model_.zeilen().end(),
+                        [&](const PlanRow& m) { return m.id == z.id; }))
+            bekannt.push_back(&z);
+    if (bekannt.empty())
+        return false;
+    if (zeilen_.imBearbeiten())
+        zeilen_.Abbrechen();
+    const int zeile = zeilen_.aktuellerIndex();
+    geste(true, [&] {
+        {
+            // The model follows what was written also when a write fails.
+            ZeilenweiseNachfuehren nachfuehren(zeilen_);
+            for (const PlanRow* z : bekannt)
+                SavePlanFields(model_.dm().conABP(), *z);
+            nachfuehren.beenden();
+        }
+        // The pair patterns as the rows now stand, and the locks that follow.
+        for (const PlanRow& r : model_.zeilen())
+            model_.ZeilePlanEintragen(r);
+        model_.GridAufbauen();
+        if (zeile >= 0)
+            zeilen_.ZeileWaehlen(zeile);
+    });
+    return true;
+}
+
 } // namespace mivo

@@ -139,6 +139,15 @@ public:
     // ---- Info button --------------------------------------------------------------
     void BedienungsHinweisZeigen();
 
+    // ---- Undo and redo ----------------------------------------------------------
+    // Writes the plan fields of these rows (found by their ID) exactly as
+    // given, without any change rule: course types, Abitur number, language
+    // order, begin year, conflict marks. The pair patterns and the grid
+    // model follow, and the gesture ends as every gesture does (time stamp,
+    // one check run, one commit). False when no given row belongs to the
+    // plan. A row left in edit state is dropped unstored first.
+    bool ZeilenWiederherstellen(const std::vector<PlanRow>& zeilen);
+
     // ---- State ------------------------------------------------------------------
     // The last key in the grid was refused (its key press is swallowed).
     bool TasteAbgewiesen = false;

@@ -2,12 +2,16 @@
 // driven to one of its states for a screenshot (scripts/screenshots takes
 // it under Xvfb). Once the plan is shown, "senden" clicks the send button,
 // so that the message about a file the mail client did not take stays on
-// the screen, and "hochschreiben" opens the range dialog of copying
-// forward.
+// the screen, "hochschreiben" opens the range dialog of copying forward,
+// and "vorschlag" selects the first message of group B that has a
+// suggestion (else the first one), so that the suggestion shows under the
+// list and its cells are highlighted in the grid.
+#include "app/fehlerliste.h"
 #include "app/mainwindow.h"
 #include "app/mivoapplication.h"
 #include "app/planbearbeitung.h"
 #include "app/qtuserdialogs.h"
+#include "app/vorschlagsanzeige.h"
 #include "store/datamodule.h"
 
 #include <QPushButton>
@@ -21,9 +25,10 @@ int main(int argc, char** argv)
     mivo::TMivoApplication app(argc, argv);
     app.Einrichten();
     const QStringList args = QCoreApplication::arguments();
-    const QStringList modi = {QStringLiteral("fenster"), QStringLiteral("senden"), QStringLiteral("hochschreiben")};
+    const QStringList modi = {QStringLiteral("fenster"), QStringLiteral("senden"), QStringLiteral("hochschreiben"),
+                              QStringLiteral("vorschlag")};
     if (args.size() != 3 || !modi.contains(args[2])) {
-        std::fputs("Aufruf: mivo-fensterbilder DATEI fenster|senden|hochschreiben\n", stderr);
+        std::fputs("Aufruf: mivo-fensterbilder DATEI fenster|senden|hochschreiben|vorschlag\n", stderr);
         return 2;
     }
 
@@ -46,6 +51,24 @@ int main(int argc, char** argv)
                 QTimer::singleShot(1000, &window, [&window, knopf] {
                     if (auto* b = window.findChild<QPushButton*>(QLatin1String(knopf)))
                         b->click();
+                });
+            },
+            Qt::SingleShotConnection);
+    }
+    if (args[2] == QLatin1String("vorschlag")) {
+        QObject::connect(
+            &window, &mivo::TFrm_AbiBeratung::pruefungDurchgefuehrt, &window,
+            [&window] {
+                QTimer::singleShot(1000, &window, [&window] {
+                    mivo::TFehlerListe* liste = window.grdB_Fehler();
+                    liste->setFocus();
+                    bool gefunden = false;
+                    for (int r = 0; r < liste->rowCount() && !gefunden; ++r) {
+                        liste->selectRow(r);
+                        gefunden = window.vorschlagsAnzeige()->aktueller() != nullptr;
+                    }
+                    if (!gefunden && liste->rowCount() > 0)
+                        liste->selectRow(0);
                 });
             },
             Qt::SingleShotConnection);

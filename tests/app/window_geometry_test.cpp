@@ -8,6 +8,7 @@
 #include "app/plangridmodel.h"
 #include "app/plangridview.h"
 #include "app/panellayout.h"
+#include "app/vorschlagsanzeige.h"
 #include "planning/kursarten.h"
 #include "windowfixture.h"
 
@@ -203,6 +204,17 @@ TEST(WindowGeometry, NothingOverlapsAtTheSizesOfStudentsScreens)
     SCOPED_TRACE("test controls, 6 pt");
     pruefeFenster(f, QSize(1000, 600));
     pruefeFenster(f, QSize(1366, 768));
+
+    // The suggestion panel under the list of group B, with all it can show.
+    TMeldungsVorschlaege m;
+    TVorschlag v;
+    v.text = QStringLiteral("Sozialwissenschaften in Q1.1 schriftlich (S) belegen — wird bis Q2.1 übernommen");
+    v.behebt = {QStringLiteral("A"), QStringLiteral("B")};
+    v.folgen = {QStringLiteral("Kurse in Q1.1: 11 → 12"), QStringLiteral("Wochenstunden in Q1.1: 33 → 36")};
+    m.vorschlaege = {v, v};
+    f.w->vorschlagsAnzeige()->Zeigen(m);
+    SCOPED_TRACE("suggestion shown");
+    pruefeFenster(f, QSize(1000, 600));
 }
 
 } // namespace
