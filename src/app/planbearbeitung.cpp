@@ -154,13 +154,13 @@ void TPlanBearbeitung::verlaufAnzeigen()
 void TPlanBearbeitung::Rueckgaengig()
 {
     if (verlauf_.KannRueckgaengig())
-        aendern([&] { return verlauf_.Rueckgaengig(editor_); }, {.aufzeichnen = false});
+        aendern([&] { return verlauf_.Rueckgaengig(editor_); }, Geste::OhneVerlauf());
 }
 
 void TPlanBearbeitung::Wiederholen()
 {
     if (verlauf_.KannWiederholen())
-        aendern([&] { return verlauf_.Wiederholen(editor_); }, {.aufzeichnen = false});
+        aendern([&] { return verlauf_.Wiederholen(editor_); }, Geste::OhneVerlauf());
 }
 
 // ---- Suggestions ----------------------------------------------------------------
@@ -209,7 +209,7 @@ void TPlanBearbeitung::meldungAusgewaehlt(const QString& gruppe, const QString& 
 void TPlanBearbeitung::VorschlagUebernehmen(const TVorschlag& vorschlag)
 {
     aendern([&] { return editor_.VorschlagAnwenden(vorschlag.schritte); },
-            {.name = QStringLiteral("Vorschlag: ") + vorschlag.text});
+            Geste::Benannt(QStringLiteral("Vorschlag: ") + vorschlag.text));
 }
 
 void TPlanBearbeitung::planGeladen()
@@ -230,7 +230,7 @@ void TPlanBearbeitung::Klicken(const QModelIndex& index)
 {
     const int zeile = gridModel_.planZeile(index.row());
     const auto feld = TPlanGridModel::feld(index.column());
-    aendern([&] { return editor_.ZelleKlicken(zeile, feld); }, {.slot = verlaufSlot(feld)});
+    aendern([&] { return editor_.ZelleKlicken(zeile, feld); }, Geste::Zelle(verlaufSlot(feld)));
 }
 
 void TPlanBearbeitung::Zuruecksetzen(const QModelIndex& index)
@@ -238,7 +238,7 @@ void TPlanBearbeitung::Zuruecksetzen(const QModelIndex& index)
     const int zeile = gridModel_.planZeile(index.row());
     const QString fach = zeile >= 0 ? plan_.zeilen()[static_cast<std::size_t>(zeile)].fachBez : QString();
     aendern([&] { return editor_.ZeileZuruecksetzenFragen(zeile); },
-            {.name = QStringLiteral("Kursbelegungen von %1 entfernen").arg(fach)});
+            Geste::Benannt(QStringLiteral("Kursbelegungen von %1 entfernen").arg(fach)));
 }
 
 TPlanTaste TPlanBearbeitung::TasteUnten(const QModelIndex& index, int taste)
@@ -246,7 +246,7 @@ TPlanTaste TPlanBearbeitung::TasteUnten(const QModelIndex& index, int taste)
     const int zeile = gridModel_.planZeile(index.row());
     const auto feld = TPlanGridModel::feld(index.column());
     const TPlanEditor::TastenErgebnis e =
-        aendern([&] { return editor_.TasteUnten(zeile, feld, taste); }, {.slot = verlaufSlot(feld)});
+        aendern([&] { return editor_.TasteUnten(zeile, feld, taste); }, Geste::Zelle(verlaufSlot(feld)));
     return {e.beendet, e.gespeichert};
 }
 
@@ -273,7 +273,7 @@ bool TPlanBearbeitung::auswahl(int zeile, PlanFeld feld, const QString& code)
     const bool folge = feld == PlanFeld::Sprachenfolge;
     return aendern(
         [&] { return folge ? editor_.SprachenfolgeWaehlen(zeile, code) : editor_.BeginnJgWaehlen(zeile, code); },
-        {.slot = folge ? kSprachenfolgeSlot : kBeginnJgSlot});
+        Geste::Zelle(folge ? kSprachenfolgeSlot : kBeginnJgSlot));
 }
 
 // ---- Buttons ------------------------------------------------------------------------
@@ -282,7 +282,7 @@ void TPlanBearbeitung::HochschreibenKlick(const QString& von)
 {
     const Sanduhr sanduhr;
     aendern([&] { return editor_.HochschreibenKnopf(von); },
-            {.name = QStringLiteral("Hochschreiben von %1 bis %2").arg(ZellenName(SlotAusCode(von)), ZellenName(6))});
+            Geste::Benannt(QStringLiteral("Hochschreiben von %1 bis %2").arg(ZellenName(SlotAusCode(von)), ZellenName(6))));
 }
 
 void TPlanBearbeitung::HochschreibenVonBisKlick()
@@ -293,14 +293,14 @@ void TPlanBearbeitung::HochschreibenVonBisKlick()
         return;
     const Sanduhr sanduhr;
     aendern([&] { return editor_.HochschreibenVonBis(bereich->first, bereich->second); },
-            {.name = QStringLiteral("Hochschreiben von %1 bis %2")
-                         .arg(ZellenName(SlotAusCode(bereich->first)), ZellenName(SlotAusCode(bereich->second)))});
+            Geste::Benannt(QStringLiteral("Hochschreiben von %1 bis %2")
+                         .arg(ZellenName(SlotAusCode(bereich->first)), ZellenName(SlotAusCode(bereich->second)))));
 }
 
 void TPlanBearbeitung::BelegungLoeschenKlick(bool abEF)
 {
     aendern([&] { return editor_.BelegungLoeschenFragen(abEF); },
-            {.name = QStringLiteral("Belegung von %1 bis %2 löschen").arg(ZellenName(abEF ? 1 : 3), ZellenName(6))});
+            Geste::Benannt(QStringLiteral("Belegung von %1 bis %2 löschen").arg(ZellenName(abEF ? 1 : 3), ZellenName(6))));
 }
 
 void TPlanBearbeitung::NurBelegteFaecherZeigen(bool an)

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mivo {
@@ -94,6 +95,28 @@ private:
         QString name;
         int slot = 0;
         bool aufzeichnen = true;
+
+        // A step named by its gesture (many rows, a suggestion).
+        static Geste Benannt(QString n)
+        {
+            Geste g;
+            g.name = std::move(n);
+            return g;
+        }
+        // A step on one cell, named by the cell and its new value.
+        static Geste Zelle(int s)
+        {
+            Geste g;
+            g.slot = s;
+            return g;
+        }
+        // Undo and redo themselves keep the history as it is.
+        static Geste OhneVerlauf()
+        {
+            Geste g;
+            g.aufzeichnen = false;
+            return g;
+        }
     };
     // Carries out a change and then shows the changed cells, also when the
     // change fails half-way; the rows it changed go into the history.
