@@ -191,18 +191,30 @@ void TPlanBearbeitung::meldungAusgewaehlt(const QString& gruppe, const QString& 
     TSchuelerSitzung* sitzung = fenster_.sitzung();
     if (!sitzung)
         return;
+    auto eintrag = [&]() -> TMeldungsVorschlaege* {
+        for (TMeldungsVorschlaege& m : *vorschlaege_)
+            if (m.meldung.Fehlergruppe == gruppe && m.meldung.Fehlertext == text)
+                return &m;
+        return nullptr;
+    };
+    // The single steps serve every message and are found in a moment; the
+    // longer search for two steps runs only for the message selected.
+    TVorschlagsGrenzen grenzen;
+    grenzen.zweiSchritteNurFuer = TMivoMessage{QString(), text, gruppe, 0};
     if (!vorschlaege_) {
         const Sanduhr sanduhr;
-        vorschlaege_ = VorschlagSuche(editor_, *sitzung, fenster_.PruefPhase());
+        vorschlaege_ = VorschlagSuche(editor_, *sitzung, fenster_.PruefPhase(), grenzen);
+    } else if (TMeldungsVorschlaege* m = eintrag(); m && !m->durchsucht) {
+        const Sanduhr sanduhr;
+        for (TMeldungsVorschlaege& neu : VorschlagSuche(editor_, *sitzung, fenster_.PruefPhase(), grenzen))
+            if (neu.meldung.Fehlergruppe == gruppe && neu.meldung.Fehlertext == text)
+                *m = std::move(neu);
     }
     TMeldungsVorschlaege gefunden;
     gefunden.meldung.Fehlertext = text;
     gefunden.meldung.Fehlergruppe = gruppe;
-    for (const TMeldungsVorschlaege& m : *vorschlaege_)
-        if (m.meldung.Fehlergruppe == gruppe && m.meldung.Fehlertext == text) {
-            gefunden = m;
-            break;
-        }
+    if (const TMeldungsVorschlaege* m = eintrag())
+        gefunden = *m;
     anzeige->Zeigen(gefunden);
 }
 

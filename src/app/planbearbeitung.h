@@ -70,14 +70,14 @@ public:
     // ---- Suggestions: selecting a message in the list of group B or S
     // shows its suggestions under the list and highlights the cells the
     // shown one would change. The search runs once per check result, at
-    // the first selection after it.
+    // the first selection after it; the search for two steps runs for the
+    // selected message only, at its first selection.
     // Applies a suggestion as one gesture (a step of the history).
     void VorschlagUebernehmen(const TVorschlag& vorschlag);
     // The search (replaceable for tests).
-    std::function<std::vector<TMeldungsVorschlaege>(TPlanEditor&, TSchuelerSitzung&, const QString& phase)>
-        VorschlagSuche = [](TPlanEditor& e, TSchuelerSitzung& s, const QString& phase) {
-            return VorschlaegeSuchen(e, s, phase);
-        };
+    std::function<std::vector<TMeldungsVorschlaege>(TPlanEditor&, TSchuelerSitzung&, const QString& phase,
+                                                    const TVorschlagsGrenzen&)>
+        VorschlagSuche = VorschlaegeSuchen;
 
 private:
     // TPlanGridGesten

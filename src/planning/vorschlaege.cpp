@@ -356,8 +356,14 @@ std::vector<TMeldungsVorschlaege> Suche::suchen()
     for (const TMivoMessage& m : meldungen)
         if (std::none_of(kandidaten_.begin(), kandidaten_.end(), [&](const Kandidat& k) { return behebt(k, m); }))
             offen.push_back(m);
-    if (!offen.empty() && grenzen_.zweiSchritteBudget > 0)
-        zweiSchritte(offen);
+    std::vector<TMivoMessage> zweiSchritteFuer = offen;
+    if (grenzen_.zweiSchritteNurFuer)
+        std::erase_if(zweiSchritteFuer, [&](const TMivoMessage& m) {
+            const TMivoMessage& nur = *grenzen_.zweiSchritteNurFuer;
+            return m.Fehlergruppe != nur.Fehlergruppe || m.Fehlertext != nur.Fehlertext;
+        });
+    if (!zweiSchritteFuer.empty() && grenzen_.zweiSchritteBudget > 0)
+        zweiSchritte(zweiSchritteFuer);
 
     // The stable order of the steps: by subject (plan order), semester, clicks.
     auto ordnung = [&](const TVorschlag& v) {
@@ -368,12 +374,15 @@ std::vector<TMeldungsVorschlaege> Suche::suchen()
     };
     std::vector<TMeldungsVorschlaege> ergebnis;
     for (const TMivoMessage& m : meldungen) {
-        TMeldungsVorschlaege mv{m, {}};
-        // Two steps only where no single step helps.
-        const size_t schritteHoechstens =
-            std::find_if(offen.begin(), offen.end(), [&](const TMivoMessage& o) {
+        TMeldungsVorschlaege mv{m, {}, true};
+        auto unter = [&](const std::vector<TMivoMessage>& liste) {
+            return std::any_of(liste.begin(), liste.end(), [&](const TMivoMessage& o) {
                 return meldungsSchluessel(o) == meldungsSchluessel(m);
-            }) == offen.end() ? 1 : 2;
+            });
+        };
+        // Two steps only where no single step helps.
+        const size_t schritteHoechstens = unter(offen) ? 2 : 1;
+        mv.durchsucht = !unter(offen) || unter(zweiSchritteFuer);
         for (const Kandidat& k : kandidaten_)
             if (k.schritte.size() <= schritteHoechstens && behebt(k, m))
                 mv.vorschlaege.push_back(vorschlag(k, m));

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace mivo {
@@ -62,8 +63,11 @@ struct TMeldungsVorschlaege {
     TMivoMessage meldung;
     // Best first: fewest steps; then no new message of group I; then the
     // fewest added courses and weekly hours; then by subject (plan order)
-    // and semester. Empty: kKeinVorschlag.
+    // and semester. Empty: kKeinVorschlag (when durchsucht).
     std::vector<TVorschlag> vorschlaege;
+    // False when no single step removes the message and the search left
+    // its two-step part to a later search for this message alone.
+    bool durchsucht = true;
 };
 
 // What a search tried (the benchmark reports it).
@@ -78,6 +82,10 @@ struct TVorschlagsGrenzen {
     int zweiSchritteBudget = 4000;
     // Suggestions kept per message.
     int jeMeldung = 5;
+    // Two steps only for this message, found by group and text as the
+    // result lists show it (the window searches them when the student
+    // selects it); none: for every message without a single step.
+    std::optional<TMivoMessage> zweiSchritteNurFuer;
     // Filled when given.
     TVorschlagsStatistik* statistik = nullptr;
 };

@@ -39,6 +39,7 @@ TVorschlag PhysikInQ11(const char* text, std::vector<VorschlagZelle> zellen)
 
 struct VorschlagsFenster : GridWindow {
     int suchen = 0;
+    QStringList gesuchtFuer; // the message each search looked for two steps for
     QStringList b;
 
     void vorbereiten(const QString& path)
@@ -48,9 +49,11 @@ struct VorschlagsFenster : GridWindow {
         b = child<TFehlerListe>("grdB_Fehler")->texte();
         ASSERT_GE(b.size(), 2);
         // A stand-in search: two suggestions for the first message of
-        // group B, none for the others.
-        plan->VorschlagSuche = [this](TPlanEditor&, TSchuelerSitzung&, const QString&) {
+        // group B, none for the others; like the real one it searches two
+        // steps only for the message it is asked for.
+        plan->VorschlagSuche = [this](TPlanEditor&, TSchuelerSitzung&, const QString&, const TVorschlagsGrenzen& g) {
             ++suchen;
+            gesuchtFuer << (g.zweiSchritteNurFuer ? g.zweiSchritteNurFuer->Fehlertext : QString());
             std::vector<TMeldungsVorschlaege> alle;
             for (const QString& text : b) {
                 TMeldungsVorschlaege m;
@@ -61,6 +64,7 @@ struct VorschlagsFenster : GridWindow {
                                                  {{QStringLiteral("PH"), 3}, {QStringLiteral("PH"), 4},
                                                   {QStringLiteral("PH"), 5}, {QStringLiteral("PH"), 6}}),
                                      PhysikInQ11("Zweiter Vorschlag", {{QStringLiteral("BI"), 7}})};
+                m.durchsucht = !m.vorschlaege.empty() || gesuchtFuer.last() == text;
                 alle.push_back(m);
             }
             return alle;
@@ -95,14 +99,17 @@ TEST(WindowVorschlag, SelectingAMessageShowsItsSuggestionAndHighlightsTheCells)
     f.anzeige()->btnWeitere()->click();
     EXPECT_EQ(f.vorschlagText(), QStringLiteral("Physik in Q1.1 mündlich (M) belegen"));
 
-    // A message without suggestion says so and highlights nothing; one
-    // search served both messages.
+    // A message without a single step gets its own search for two steps,
+    // once; then it says there is none and highlights nothing.
     liste->selectRow(1);
     EXPECT_EQ(f.vorschlagText(), QString::fromUtf8(kKeinVorschlag));
     EXPECT_FALSE(f.anzeige()->btnUebernehmen()->isVisible());
     EXPECT_FALSE(f.anzeige()->btnWeitere()->isVisible());
     EXPECT_TRUE(Hervorgehoben(f).isEmpty());
-    EXPECT_EQ(f.suchen, 1);
+    EXPECT_EQ(f.gesuchtFuer, (QStringList{f.b[0], f.b[1]}));
+    liste->selectRow(0);
+    liste->selectRow(1);
+    EXPECT_EQ(f.suchen, 2);
 
     // The selection goes: so do the panel and the highlight.
     liste->selectRow(0);

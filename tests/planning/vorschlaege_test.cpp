@@ -327,6 +327,55 @@ TEST(Vorschlaege, EverySuggestionWorksThroughTheGridAndNoneIsMissed_TestSchool)
     }
 }
 
+// The window searches two steps for the selected message only: for that
+// message the result is the whole search's, every message a single step
+// removes keeps its suggestions, and the others wait for their own search.
+TEST(Vorschlaege, TwoStepsForOneMessageAloneGiveWhatTheWholeSearchGives)
+{
+    TempFolder folder;
+    const QString path = MakeDeliveredFile(folder, QStringLiteral("plan.mvd"),
+                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
+    const auto texte = [](const TMeldungsVorschlaege& mv) {
+        QStringList t;
+        for (const TVorschlag& v : mv.vorschlaege)
+            t << v.text;
+        return t;
+    };
+    const auto einzeln = [](const TMeldungsVorschlaege& mv) {
+        return std::any_of(mv.vorschlaege.begin(), mv.vorschlaege.end(),
+                           [](const TVorschlag& v) { return v.schritte.size() == 1; });
+    };
+    int verglichen = 0;
+    for (const PlanFall& f : SchulFaelle()) {
+        SCOPED_TRACE(f.name);
+        Arbeitsplatz a(path, 1, QString::fromLatin1(f.phase));
+        a.planSetzen(f.plan);
+        const std::vector<TMeldungsVorschlaege> alle = VorschlaegeSuchen(*a.editor, a.sitzung, a.phase());
+        const auto gewaehlt = std::find_if(alle.begin(), alle.end(), [&](const auto& mv) { return !einzeln(mv); });
+        if (gewaehlt == alle.end())
+            continue;
+        TVorschlagsGrenzen grenzen;
+        grenzen.zweiSchritteNurFuer = TMivoMessage{QString(), gewaehlt->meldung.Fehlertext,
+                                                   gewaehlt->meldung.Fehlergruppe, 0};
+        const std::vector<TMeldungsVorschlaege> nur = VorschlaegeSuchen(*a.editor, a.sitzung, a.phase(), grenzen);
+        ASSERT_EQ(nur.size(), alle.size());
+        for (size_t i = 0; i < alle.size(); ++i) {
+            SCOPED_TRACE(alle[i].meldung.Fehlercode.toStdString());
+            const bool selbst = i == static_cast<size_t>(gewaehlt - alle.begin());
+            EXPECT_TRUE(alle[i].durchsucht);
+            if (selbst || einzeln(alle[i])) {
+                EXPECT_TRUE(nur[i].durchsucht);
+                EXPECT_EQ(texte(nur[i]), texte(alle[i]));
+            } else {
+                EXPECT_FALSE(nur[i].durchsucht);
+                EXPECT_TRUE(nur[i].vorschlaege.empty());
+            }
+        }
+        ++verglichen;
+    }
+    EXPECT_GT(verglichen, 0) << "a plan with a message that no single step removes";
+}
+
 // A suggestion whose step no longer fits is refused before anything
 // changes; one that fits is one gesture with one check run.
 TEST(Vorschlaege, ApplyingRefusesAStepThatNoLongerFitsAndChangesNothing)
