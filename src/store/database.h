@@ -87,6 +87,8 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// One connection to a counseling file. It belongs to one thread at a time:
+// the engine does not lock it around each call.
 class Database {
 public:
     enum class Share { DenyNone, Exclusive };

@@ -204,9 +204,17 @@ void TDM::EnsureNewLanguageGroups()
 
 void TDM::NullBlankCourseTypes()
 {
-    for (const char* sem : kSemesterCodes)
-        conABP_.exec(QStringLiteral("update ABP_SchuelerFaecher set Kursart_%1=null where Kursart_%1=%2")
-                         .arg(QString::fromLatin1(sem), QuotedStr(QStringLiteral(" "))));
+    // One pass over the plan rows for all six semesters: a blank cell
+    // becomes NULL, every other value stays.
+    const QString blank = QuotedStr(QStringLiteral(" "));
+    QStringList setzen, wo;
+    for (const char* sem : kSemesterCodes) {
+        const QString spalte = QStringLiteral("Kursart_%1").arg(QString::fromLatin1(sem));
+        setzen << QStringLiteral("%1=nullif(%1, %2)").arg(spalte, blank);
+        wo << QStringLiteral("%1=%2").arg(spalte, blank);
+    }
+    conABP_.exec(QStringLiteral("update ABP_SchuelerFaecher set %1 where %2")
+                     .arg(setzen.join(QStringLiteral(", ")), wo.join(QStringLiteral(" or "))));
 }
 
 void TDM::NullZeroAbitur()

@@ -157,7 +157,8 @@ TEST(Upgrade, NormalisationsOnOpening)
         folder, QStringLiteral("a.mvd"),
         MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")})
             + QStringLiteral("insert into ABP_SchuelerFaecher (ID, Schueler_ID, FachKrz, Kursart_E1, Kursart_Q4, AbiturFach, "
-                             "FS_BeginnJg) values (1, 1, 'D', ' ', ' ', 0, '1'), (2, 1, 'M', 'S', 'LK', 2, '1');"));
+                             "FS_BeginnJg) values (1, 1, 'D', ' ', ' ', 0, '1'), (2, 1, 'M', 'S', 'LK', 2, '1'), "
+                             "(3, 1, 'E', 'S', ' ', null, null);"));
     Upgraded u;
     u.open(path);
     u.dm.NullBlankCourseTypes();
@@ -167,6 +168,10 @@ TEST(Upgrade, NormalisationsOnOpening)
                                        "Kursart_Q4 is null and AbiturFach is null")).toInt(), 1);
     EXPECT_EQ(db.scalar(QStringLiteral("select Kursart_Q4 || AbiturFach from ABP_SchuelerFaecher where ID=2")).toString(),
               QStringLiteral("LK2"));
+    // A blank cell goes; the row's other cells stay as they are.
+    EXPECT_EQ(db.scalar(QStringLiteral("select Kursart_E1 || '/' || ifnull(Kursart_Q4, 'NULL') from ABP_SchuelerFaecher "
+                                       "where ID=3")).toString(),
+              QStringLiteral("S/NULL"));
 
     u.dm.SetLanguageStartYears(QStringLiteral("GY"));
     EXPECT_EQ(u.dm.JgListeSekII, (QStringList{QStringLiteral("10"), QStringLiteral("11")}));
