@@ -8,6 +8,24 @@ namespace {
 
 const QLatin1Char kTrenner(';');
 
+bool enthaelt(const QString& liste, QStringView element)
+{
+    for (const QStringView item : QStringView(liste).tokenize(kTrenner))
+        if (item == element)
+            return true;
+    return false;
+}
+
+// Appends an item to a list in place unless it is empty or there already.
+void anhaengen(QString& liste, QStringView element)
+{
+    if (element.isEmpty() || enthaelt(liste, element))
+        return;
+    if (!liste.isEmpty())
+        liste += kTrenner;
+    liste += element;
+}
+
 } // namespace
 
 QString ListeHinzu(const QString& liste, const QString& element)
@@ -20,28 +38,28 @@ QString ListeHinzu(const QString& liste, const QString& element)
 QString ListeOhne(const QString& liste, const QString& element)
 {
     QString ergebnis;
-    for (const QString& e : ListeElemente(liste))
+    for (const QStringView e : QStringView(liste).tokenize(kTrenner))
         if (e != element)
-            ergebnis = ListeHinzu(ergebnis, e);
+            anhaengen(ergebnis, e);
     return ergebnis;
 }
 
 QString ListeVereinigung(const QString& a, const QString& b)
 {
     QString ergebnis;
-    for (const QString& e : ListeElemente(a))
-        ergebnis = ListeHinzu(ergebnis, e);
-    for (const QString& e : ListeElemente(b))
-        ergebnis = ListeHinzu(ergebnis, e);
+    ergebnis.reserve(a.size() + b.size() + 1);
+    for (const QString* liste : {&a, &b})
+        for (const QStringView e : QStringView(*liste).tokenize(kTrenner))
+            anhaengen(ergebnis, e);
     return ergebnis;
 }
 
 QString ListeSchnitt(const QString& a, const QString& b)
 {
     QString ergebnis;
-    for (const QString& e : ListeElemente(a))
-        if (ListeEnthaelt(e, b))
-            ergebnis = ListeHinzu(ergebnis, e);
+    for (const QStringView e : QStringView(a).tokenize(kTrenner))
+        if (enthaelt(b, e))
+            anhaengen(ergebnis, e);
     return ergebnis;
 }
 
@@ -52,10 +70,7 @@ bool ListeEnthaelt(const QString& element, const QString& liste)
     // An element with a separator can only be found as a run of items.
     if (element.contains(kTrenner))
         return (kTrenner + liste + kTrenner).contains(kTrenner + element + kTrenner);
-    for (const QStringView item : QStringView(liste).tokenize(kTrenner))
-        if (item == element)
-            return true;
-    return false;
+    return enthaelt(liste, element);
 }
 
 int ListeAnzahl(const QString& liste)
