@@ -155,10 +155,12 @@ bool TAbiturBelegPruefer::FachAufnehmen(int Fach_ID, const QString& StatistikKrz
                                         const QString& Kursart_Q4, int E1_WStd, int E2_WStd, int Q_WStd,
                                         int Abiturfach)
 {
+    // clang-format off
     return FachAufnehmen(TFachEingabe{Fach_ID, StatistikKrz, FachKrz, FachBez, Fachgruppe, USprache, IstFS,
                                       Sprachenfolge, LeitfachKrz, Leitfach2Krz, FS_BeginnJg,
                                       {Kursart_E1, Kursart_E2, Kursart_Q1, Kursart_Q2, Kursart_Q3, Kursart_Q4},
                                       E1_WStd, E2_WStd, Q_WStd, Abiturfach});
+    // clang-format on
 }
 
 bool TAbiturBelegPruefer::FachAufnehmen(const TFachEingabe& fach)

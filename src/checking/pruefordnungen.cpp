@@ -30,6 +30,8 @@ constexpr TSemesterFarbgrenzen WbkFarbenQ(double stunden)
     return {stunden, {stunden, stunden}, true, 0, F::Lime, true, 0, false, true};
 }
 
+// The table keeps its rows as laid out: one regulation per row.
+// clang-format off
 constexpr TPruefOrdnung G8(const char* name, const char* schulform)
 {
     return {name, schulform, "G8", true, 10, 11, 12,
@@ -57,6 +59,7 @@ constexpr std::array<TPruefOrdnung, 6> kPruefOrdnungen = {
                   5, std::nullopt, std::nullopt, 3, 16, 24, 20.0, 20.0, "ANZ_1_AG", "ANZ_2_AG", "GKS_10_AG", "GKS_11_AG",
                   WbkFarbenE(20, 5), WbkFarbenQ(20), {true, 16, 24, F::Gruen, std::nullopt, 0, 0}},
 };
+// clang-format on
 
 // What the code relies on in the table: the first regulation is the G8 one
 // of the Gymnasium (GOStOrdnungVomTyp hands it out for "G8"), and every

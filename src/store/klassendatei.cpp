@@ -102,6 +102,7 @@ void katalogSchreiben(Database& db, const std::vector<KatalogFach>& katalog)
     }
     int id = 0;
     for (const KatalogFach& f : katalog) {
+        // clang-format off
         db.execute(QStringLiteral("insert into ABP_Faecher (ID, FachKrz, Bezeichnung, StatistikKrz, Sortierung, "
                                   "IstSprache, Unterichtssprache, LK_Moegl, E1, E2, Q1, Q2, Q3, Q4, Abi_Moegl, "
                                   "AlsNeueFSInSII, Leitfach, Leitfach2, E1_WStd, E2_WStd, Q_WStd, E1_S_M, E2_S_M) "
@@ -111,6 +112,7 @@ void katalogSchreiben(Database& db, const std::vector<KatalogFach>& katalog)
                     f.Abi_Moegl, f.AlsNeueFSInSII, textOderNull(f.Leitfach), textOderNull(f.Leitfach2),
                     oderNull(f.E1_WStd), oderNull(f.E2_WStd), oderNull(f.Q_WStd), textOderNull(f.E1_S_M),
                     textOderNull(f.E2_S_M)});
+        // clang-format on
     }
     // The religions exclude one another over the whole course.
     for (size_t i = 0; i < katalog.size(); ++i)

@@ -76,12 +76,14 @@ struct BeginnFall {
 
 TEST(PrueferLaden, BeginnJahrgangEinerFremdsprache)
 {
+    // clang-format off
     const BeginnFall faelle[] = {
         {"GY", G9, "6", "F", "06"},    {"GY", G9, "", "F0", "10"},     {"GY", G9, "", "E5", "05"},
         {"GY", G9, "", "S1", "11"},    {"GY", G9, "12", "E", "12"},    {"GY", G9, "", "E", "11"},
         {"GY", G8, "", "E", "10"},     {"GY", "APO-GOSt(B)10", "", "E", ""},
         {"WB", "APO-WBK10-KL", "", "E", "11"}, {"GY", G9, "", "", "11"}, {"GY", G9, "", "EX", "11"},
     };
+    // clang-format on
     auto kat = Katalog("GY");
     for (const BeginnFall& f : faelle) {
         auto p = Pruefer(*kat, f.schulform, f.ordnung);
@@ -113,6 +115,7 @@ struct OrdnungsFall {
 
 TEST(PrueferLaden, PruefOrdnungBestimmtG8G9UndJahrgaenge)
 {
+    // clang-format off
     const OrdnungsFall faelle[] = {
         {"GY", "APO-GOSt(B)10/G8", "G8", 10}, {"GY", "APO-GOSt(C)10/G9", "G9", 11},
         {"GY", "APO-GOSt(B)10", "?", 11},     {"", "APO-GOSt(B)10/G8", "G8", 10},
@@ -120,6 +123,7 @@ TEST(PrueferLaden, PruefOrdnungBestimmtG8G9UndJahrgaenge)
         {"GE", "APO-GOSt(B)10/G8", "?", 11},  {"GY", "", "?", 11},
         {"XY", "APO-GOSt(B)10/G8", "G8", 10}, {"WB", "APO-WBK10-KL", "", 11},
     };
+    // clang-format on
     auto kat = Katalog("GY");
     for (const OrdnungsFall& f : faelle) {
         auto p = Pruefer(*kat, f.schulform, f.ordnung);
@@ -157,6 +161,7 @@ TFachEingabe MitFolge(TFachEingabe f, const QString& folge)
 
 TEST(PrueferLaden, Wochenstunden)
 {
+    // clang-format off
     const StundenFall faelle[] = {
         {"GOSt Grundkurs", "GY", Fach("BI", "BI", "NW", "S M S M ZK -"), {3, 3, 3, 3, 3, 0}},
         {"GOSt LK", "GY", Fach("BI", "BI", "NW", "S S LK LK LK LK"), {3, 3, 5, 5, 5, 5}},
@@ -177,6 +182,7 @@ TEST(PrueferLaden, Wochenstunden)
         {"WBK eigene Stunden", "WB", MitStunden(Fach("BI", "BI", "NW", "S S S S S S"), 3, 1, 4), {3, 1, 4, 4, 4, 4}},
         {"WBK ohne eigene Stunden", "WB", Fach("BI", "BI", "NW", "S S S S LK LK"), {2, 2, 2, 2, 5, 5}},
     };
+    // clang-format on
     auto kat = Katalog("GY");
     for (const StundenFall& f : faelle) {
         auto p = Pruefer(*kat, f.schulform, f.schulform == QLatin1String("WB") ? "APO-WBK10-KL" : G9);

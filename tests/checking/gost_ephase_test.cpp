@@ -24,6 +24,7 @@ const QString G9 = QStringLiteral("APO-GOSt(C)10/G9");
 // 33 hours, English from grade 5 and French from grade 6 written.
 struct Plan {
     QString ordnung = G9;
+    // clang-format off
     std::vector<TFachEingabe> faecher = {
         Fach("D", "D", "D", "S S - - - -", "Deutsch"),
         Sprache("E", "E", "5", "S S - - - -", "Englisch"),
@@ -37,6 +38,7 @@ struct Plan {
         Fach("PH", "PH", "NW", "M M - - - -", "Physik"),
         Fach("SP", "SP", "SP", "M M - - - -", "Sport"),
     };
+    // clang-format on
     QString siFsBuchstaben = "E;F";
     QString fsBeginn5bis7 = "E;F6";
     QString fsBeginn8bis9;
@@ -93,6 +95,7 @@ TEST(GostEinfuehrungsphase, RegelnEinzeln)
     const auto bili = [](const char* krz, const char* stat, const char* sprache, const char* plan) {
         return Bili(krz, stat, "GS", sprache, plan);
     };
+    // clang-format off
     const std::vector<RegelFall> faelle = {
         {"Grundplan G9", [](Plan&) {}, {}},
         {"Grundplan G8", [](Plan& p) { p.ordnung = G8; }, {}},
@@ -285,6 +288,7 @@ TEST(GostEinfuehrungsphase, RegelnEinzeln)
          {"KU_MU_1", "FS_2", "FS_6", "GW_1", "GE_1", "SW_1", "RE_1", "M_1", "NW_1", "SP_1", "FS_NW_3", "ANZ_1",
           "ANZ_2"}},
     };
+    // clang-format on
 
     auto katalog = test::Katalog("GY");
     for (const RegelFall& fall : faelle) {

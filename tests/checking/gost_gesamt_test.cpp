@@ -103,6 +103,7 @@ std::vector<TFall> Faelle()
         };
     };
 
+    // clang-format off
     return {
         // ---- The four valid plans ----------------------------------------------
         {"GymnasiumG9", GymnasiumG9, {}, {}, anrechenbar(40)},
@@ -440,6 +441,7 @@ std::vector<TFall> Faelle()
         {"NichtAbiturfachInQ22Schriftlich", GymnasiumG9,
          [](TPlan& p) { p.Setze("CH", "S S M M M S").Setze("M", "S S S S S S"); }, Liste({"ABI_16"})},
     };
+    // clang-format on
 }
 
 class GostGesamtRegel : public ::testing::TestWithParam<TFall> {};

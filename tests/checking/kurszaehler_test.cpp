@@ -30,6 +30,7 @@ struct ZaehlFall {
 
 TEST(KursZaehler, AnrechenbareKurse)
 {
+    // clang-format off
     const std::vector<ZaehlFall> faelle = {
         {"leerer Plan", {}, 0},
         {"Deutsch 1. Abifach und Englisch", {{"D", 1, "S S LK LK LK LK"}, {"E", 0, "S S S S M M"}}, 8},
@@ -58,6 +59,7 @@ TEST(KursZaehler, AnrechenbareKurse)
         {"3. Abifach mit 4 Kursen", {{"BI", 3, "S S S S S S"}}, 4},
         {"nur EF-Kurse zaehlen nicht", {{"BI", 0, "S S - - - -"}}, 0},
     };
+    // clang-format on
     for (const ZaehlFall& f : faelle) {
         TKursZaehler z;
         for (const Zeile& zeile : f.zeilen)

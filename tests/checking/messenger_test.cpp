@@ -45,6 +45,7 @@ struct SuchFall {
 
 TEST(Messenger, TextSuchen)
 {
+    // clang-format off
     const SuchFall faelle[] = {
         {"GY", "STD_10", "Die Summe der durchschnittlichen Jahreskursstunden von EF.1 bis Q2.2 darf 100 nicht "
                          "unterschreiten.", "B", 1510},
@@ -67,6 +68,7 @@ TEST(Messenger, TextSuchen)
         {"GY", "FS_NW_1", "Hinweis: Da nur ein Fach aus dem naturwissenschaftlich-technischen Bereich gewählt wurde, "
                           "müssen zwei Fremdsprachen bis Q2.2 durchgehend belegt werden.", "I", 910},
     };
+    // clang-format on
     TMivoMessenger m;
     for (const SuchFall& f : faelle) {
         m.KatalogLaden(QString::fromLatin1(f.katalog));

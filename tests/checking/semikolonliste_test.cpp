@@ -13,6 +13,7 @@ struct ListenFall {
 
 TEST(Semikolonliste, OperationenAufListen)
 {
+    // clang-format off
     const ListenFall faelle[] = {
         {"Hinzu an leere Liste", ListeHinzu("", "D"), "D"},
         {"Hinzu haengt an", ListeHinzu("D;E", "M"), "D;E;M"},
@@ -35,6 +36,7 @@ TEST(Semikolonliste, OperationenAufListen)
         {"Element 0", ListeElement("D;E;M", 0), ""},
         {"Element aus leerer Liste", ListeElement("", 1), ""},
     };
+    // clang-format on
     for (const ListenFall& f : faelle)
         EXPECT_EQ(f.ergebnis, f.erwartet) << f.name;
 }

@@ -74,6 +74,7 @@ std::vector<TFall> Faelle()
     const auto ohne = [](const char* krz) { return [krz](TPlan& p) { p.Ohne(QString::fromLatin1(krz)); }; };
     const auto muttersprache = [](TAbiturBelegPruefer& p) { p.Muttersprachenpruefung = true; };
 
+    // clang-format off
     return {
         // ---- The valid plans, either semester --------------------------------------
         {"KollegEF1", Kolleg, 1, {}, {}, {}, werte(1, 9, 32)},
@@ -160,6 +161,7 @@ std::vector<TFall> Faelle()
         {"FremdePruefordnung", Kolleg6Kurse28Stunden, 1,
          [](TPlan& p) { p.PruefOrdnung = QStringLiteral("APO-GOSt(C)10/G9"); }, Liste({"RE_1"})},
     };
+    // clang-format on
 }
 
 class WbkEinfuehrungsphase : public testing::TestWithParam<TFall> {};

@@ -107,6 +107,7 @@ std::vector<TFall> Faelle()
     };
     const auto muttersprache = [](TAbiturBelegPruefer& p) { p.Muttersprachenpruefung = true; };
 
+    // clang-format off
     return {
         // ---- The valid plans -------------------------------------------------------------
         {"Kolleg", Kolleg, {}, {}, {},
@@ -343,6 +344,7 @@ std::vector<TFall> Faelle()
          [](TPlan& p) { p.Setze("GW", "S S S S S M").Setze("KR", "M M - - - -").Setze("SP", "M M M M M M", 4); },
          Liste({"ABIF_10", "ABIF_13"})},
     };
+    // clang-format on
 }
 
 class WbkGesamtlaufbahn : public testing::TestWithParam<TFall> {};
