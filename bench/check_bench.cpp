@@ -52,15 +52,15 @@ QString collegeCatalogTo40()
         "('TC', 'Technik', 'WN', 3, 6), ('IR', 'Islamische Religionslehre', 'RE', 4, 3), "
         "('SP', 'Sport', 'SP', 4, 4);\n");
     const char* const faecher[] = {
-        "22, 'L',   'Latein',                  'L6', 'J', 'N'",  "23, 'I',   'Italienisch (neu)',      'I0', 'J', 'J'",
-        "24, 'MU',  'Musik',                   'MU', 'N', 'N'",  "25, 'LI',  'Literatur',              'LI', 'N', 'N'",
-        "26, 'GE',  'Geschichte',              'GE', 'N', 'N'",  "27, 'EK',  'Erdkunde',               'EK', 'N', 'N'",
-        "28, 'SL',  'Sozialwissenschaften Q',  'SL', 'N', 'N'",  "29, 'VW',  'Volkswirtschaftslehre',  'VW', 'N', 'N'",
-        "30, 'RK',  'Rechtskunde',             'RK', 'N', 'N'",  "31, 'TC',  'Technik',                'TC', 'N', 'N'",
+        "22, 'L',   'Latein',                  'L6', 'J', 'N'",   "23, 'I',   'Italienisch (neu)',      'I0', 'J', 'J'",
+        "24, 'MU',  'Musik',                   'MU', 'N', 'N'",   "25, 'LI',  'Literatur',              'LI', 'N', 'N'",
+        "26, 'GE',  'Geschichte',              'GE', 'N', 'N'",   "27, 'EK',  'Erdkunde',               'EK', 'N', 'N'",
+        "28, 'SL',  'Sozialwissenschaften Q',  'SL', 'N', 'N'",   "29, 'VW',  'Volkswirtschaftslehre',  'VW', 'N', 'N'",
+        "30, 'RK',  'Rechtskunde',             'RK', 'N', 'N'",   "31, 'TC',  'Technik',                'TC', 'N', 'N'",
         "32, 'IR',  'Islamische Religionslehre', 'IR', 'N', 'N'", "33, 'SP',  'Sport',                  'SP', 'N', 'N'",
-        "34, 'VB',  'Vertiefung Biologie',     'VX', 'N', 'N'",  "35, 'VF',  'Vertiefung Französisch', 'VX', 'N', 'N'",
-        "36, 'PXG', 'Projektkurs Geschichte',  'PX', 'N', 'N'",  "37, 'PXM', 'Projektkurs Mathematik', 'PX', 'N', 'N'",
-        "38, 'PXE', 'Projektkurs Englisch',    'PX', 'N', 'N'",  "39, 'PXI', 'Projektkurs Informatik', 'PX', 'N', 'N'",
+        "34, 'VB',  'Vertiefung Biologie',     'VX', 'N', 'N'",   "35, 'VF',  'Vertiefung Französisch', 'VX', 'N', 'N'",
+        "36, 'PXG', 'Projektkurs Geschichte',  'PX', 'N', 'N'",   "37, 'PXM', 'Projektkurs Mathematik', 'PX', 'N', 'N'",
+        "38, 'PXE', 'Projektkurs Englisch',    'PX', 'N', 'N'",   "39, 'PXI', 'Projektkurs Informatik', 'PX', 'N', 'N'",
         "40, 'PXK', 'Projektkurs Kunst',       'PX', 'N', 'N'",
     };
     for (const char* f : faecher)
@@ -104,8 +104,14 @@ public:
 
     TPruefErgebnis run() { return lauf_->PruefungDurchfuehren(id_, QStringLiteral("G"), zeilen_); }
     TPruefBefund pure() const { return PlanPruefen(eingaben_, optionen_, rahmen_, messenger_); }
-    int rows() { return dm_.conABP().scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where "
-                                                           "Schueler_ID=%1").arg(id_)).toInt(); }
+    int rows()
+    {
+        return dm_.conABP()
+            .scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where "
+                                   "Schueler_ID=%1")
+                        .arg(id_))
+            .toInt();
+    }
 
 private:
     QTemporaryDir dir_;
@@ -180,7 +186,11 @@ void BM_ReinePruefungWBK(benchmark::State& state)
 
 BENCHMARK(BM_ReinePruefungGOSt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_ReinePruefungWBK)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_CheckWholeCourseGOSt)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_CheckWholeCourseGOSt)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_CheckWholeCourseWBK)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace

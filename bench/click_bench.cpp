@@ -203,8 +203,7 @@ void BM_Teil_Zyklus(benchmark::State& state)
 {
     Arbeitsplatz a(static_cast<int>(state.range(0)));
     const int zeile = a.zeile("PH");
-    einzelnGemessen(state,
-                    [&] { benchmark::DoNotOptimize(a.editor->KursartZyklusVon(zeile, 3)); });
+    einzelnGemessen(state, [&] { benchmark::DoNotOptimize(a.editor->KursartZyklusVon(zeile, 3)); });
 }
 
 // Writing the cell with its carrying rules, storing the row (without the

@@ -31,7 +31,8 @@ int main(int argc, char* argv[])
 
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly)) {
-        printErr(QStringLiteral("Das SQL-Skript \"%1\" kann nicht gelesen werden: %2").arg(scriptPath, script.errorString()));
+        printErr(QStringLiteral("Das SQL-Skript \"%1\" kann nicht gelesen werden: %2")
+                     .arg(scriptPath, script.errorString()));
         return 1;
     }
     const QString sql = QString::fromUtf8(script.readAll());
@@ -44,7 +45,8 @@ int main(int argc, char* argv[])
         mivo::CreateDeliveredFile(out, sql);
     } catch (const std::exception& e) {
         QFile::remove(out);
-        printErr(QStringLiteral("Die Datei \"%1\" konnte nicht erstellt werden: %2").arg(out, QString::fromUtf8(e.what())));
+        printErr(
+            QStringLiteral("Die Datei \"%1\" konnte nicht erstellt werden: %2").arg(out, QString::fromUtf8(e.what())));
         return 1;
     }
     return 0;

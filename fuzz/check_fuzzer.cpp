@@ -14,9 +14,16 @@ using namespace mivo;
 
 QString kursart(fuzz::Bytes& in)
 {
-    static const QStringList values = {QString(), QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("LK"),
-                                       QStringLiteral("ZK"), QStringLiteral("PX"), QStringLiteral("VX"),
-                                       QStringLiteral("AT"), QStringLiteral(" "), QStringLiteral("")};
+    static const QStringList values = {QString(),
+                                       QStringLiteral("S"),
+                                       QStringLiteral("M"),
+                                       QStringLiteral("LK"),
+                                       QStringLiteral("ZK"),
+                                       QStringLiteral("PX"),
+                                       QStringLiteral("VX"),
+                                       QStringLiteral("AT"),
+                                       QStringLiteral(" "),
+                                       QStringLiteral("")};
     const std::uint8_t b = in.next();
     if (b < 240)
         return values[b % values.size()];

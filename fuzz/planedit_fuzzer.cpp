@@ -19,12 +19,11 @@ namespace {
 using namespace mivo;
 
 // Every plan field, and a column that is none (the subject name, nothing).
-const std::optional<PlanFeld> kFelder[] = {PlanFeld::KursartE1, PlanFeld::KursartE2,  PlanFeld::KursartQ1,
-                                           PlanFeld::KursartQ2, PlanFeld::KursartQ3,  PlanFeld::KursartQ4,
-                                           PlanFeld::AbiturFach, PlanFeld::Sprachenfolge, PlanFeld::FSBeginnJg,
-                                           std::nullopt};
-const QStringList kSemester = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("Q1"),
-                               QStringLiteral("Q2"), QStringLiteral("Q3"), QStringLiteral("Q4"), QStringLiteral("X")};
+const std::optional<PlanFeld> kFelder[] = {
+    PlanFeld::KursartE1, PlanFeld::KursartE2,  PlanFeld::KursartQ1,     PlanFeld::KursartQ2,  PlanFeld::KursartQ3,
+    PlanFeld::KursartQ4, PlanFeld::AbiturFach, PlanFeld::Sprachenfolge, PlanFeld::FSBeginnJg, std::nullopt};
+const QStringList kSemester = {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("Q1"), QStringLiteral("Q2"),
+                               QStringLiteral("Q3"), QStringLiteral("Q4"), QStringLiteral("X")};
 
 void gesture(TPlanEditor& editor, fuzz::Bytes& in, int rows)
 {

@@ -20,8 +20,8 @@ std::vector<ChoiceEntry> BilingualEntries(const QString& bilingualSprachen)
         char buchstabe;
     };
     static const Sprache sprachen[] = {
-        {"Englisch", 'E'}, {"Französisch", 'F'}, {"Italienisch", 'I'}, {"Niederländisch", 'N'},
-        {"Russisch", 'R'}, {"Spanisch", 'S'},
+        {"Englisch", 'E'},       {"Französisch", 'F'}, {"Italienisch", 'I'},
+        {"Niederländisch", 'N'}, {"Russisch", 'R'},    {"Spanisch", 'S'},
     };
     std::vector<ChoiceEntry> entries{{QStringLiteral("Nein"), QStringLiteral("-")}};
     for (const Sprache& s : sprachen) {

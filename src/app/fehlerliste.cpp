@@ -88,5 +88,4 @@ void TFehlerListe::focusInEvent(QFocusEvent* event)
     emit meldungGewaehlt(aktuellerText());
 }
 
-
 } // namespace mivo

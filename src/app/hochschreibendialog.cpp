@@ -37,8 +37,8 @@ QComboBox* semesterListe(const std::array<const char*, 5>& codes, const QString&
 
 } // namespace
 
-TFrm_HochschreibenAbschnitt::TFrm_HochschreibenAbschnitt(UserDialogs& dialogs, const QString& von,
-                                                         const QString& bis, QWidget* parent)
+TFrm_HochschreibenAbschnitt::TFrm_HochschreibenAbschnitt(UserDialogs& dialogs, const QString& von, const QString& bis,
+                                                         QWidget* parent)
     : QDialog(parent), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Frm_HochschreibenAbschnitt"));
@@ -111,8 +111,7 @@ void TFrm_HochschreibenAbschnitt::accept()
     QDialog::accept();
 }
 
-std::optional<std::pair<QString, QString>> TFrm_HochschreibenAbschnitt::Fragen(UserDialogs& dialogs,
-                                                                               const QString& von,
+std::optional<std::pair<QString, QString>> TFrm_HochschreibenAbschnitt::Fragen(UserDialogs& dialogs, const QString& von,
                                                                                const QString& bis, QWidget* parent)
 {
     TFrm_HochschreibenAbschnitt dialog(dialogs, von, bis, parent);

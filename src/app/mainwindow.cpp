@@ -76,8 +76,8 @@ QVBoxLayout* stapel(QWidget* w, int abstand = 0)
 } // namespace
 
 TFrm_AbiBeratung::TFrm_AbiBeratung(TDM& dm, UserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dm_(dm), dialogs_(dialogs),
-      sitzung_(std::make_unique<TSchuelerSitzung>(dm)), opened_(sitzung_->datei())
+    : QMainWindow(parent), dm_(dm), dialogs_(dialogs), sitzung_(std::make_unique<TSchuelerSitzung>(dm)),
+      opened_(sitzung_->datei())
 {
     setObjectName(QStringLiteral("Frm_AbiBeratung"));
     setWindowTitle(QStringLiteral("Mivoplaner (Mivo)"));
@@ -224,9 +224,9 @@ QWidget* TFrm_AbiBeratung::kopfAufbauen()
     for (QWidget* w : {static_cast<QWidget*>(cbxPruefOrdnung_), static_cast<QWidget*>(cbxBilingual_),
                        static_cast<QWidget*>(chbxSportbefreit_), static_cast<QWidget*>(chbxSPP_)})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    kopfSchuelerFelder_ = {edSchueler_,        cbxPruefOrdnung_, chbxSportbefreit_, chbxSPP_,     edDatumBeratung_,
-                           edDatumRuecklauf_,  edKommentar_,     edZeitstempel_,    lblBeratung,  lblRuecklauf,
-                           lblKommentar,       lblZeit};
+    kopfSchuelerFelder_ = {edSchueler_,      cbxPruefOrdnung_,  chbxSportbefreit_, chbxSPP_,
+                           edDatumBeratung_, edDatumRuecklauf_, edKommentar_,      edZeitstempel_,
+                           lblBeratung,      lblRuecklauf,      lblKommentar,      lblZeit};
     return top;
 }
 
@@ -381,8 +381,8 @@ QWidget* TFrm_AbiBeratung::footerAufbauen()
     for (QPushButton* b : {btnBelegungLoeschenE1bisQ4_, btnBelegungLoeschenQ1bisQ4_})
         b->setToolTip(QStringLiteral("Komplette Belegung zurücksetzen"));
     // Copying forward and clearing are wired by the plan editing.
-    for (QPushButton* b : {btnE1toQ4_, btnE2toQ4_, btnHochschreibenVonBis_, btnBelegungLoeschenE1bisQ4_,
-                           btnBelegungLoeschenQ1bisQ4_})
+    for (QPushButton* b :
+         {btnE1toQ4_, btnE2toQ4_, btnHochschreibenVonBis_, btnBelegungLoeschenE1bisQ4_, btnBelegungLoeschenQ1bisQ4_})
         b->setEnabled(false);
     // The two captions share their width, so that the buttons stand in
     // columns while they fit on one line.

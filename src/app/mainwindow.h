@@ -201,7 +201,7 @@ private:
     bool startGeplant_ = false;
     bool anordnenGeplant_ = false;
     int currentSchuelerID_ = 0;
-    QString pruefOrdnung_;         // of the loaded student
+    QString pruefOrdnung_; // of the loaded student
 
     // Panels.
     QWidget* pnlMain_ = nullptr;

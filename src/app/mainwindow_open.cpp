@@ -44,10 +44,10 @@ bool TFrm_AbiBeratung::Starten()
     if (dm_.connectionPath().isEmpty()) {
         path = startDatei_;
         if (path.isEmpty()) {
-            path = dateiAuswahl_ ? dateiAuswahl_(dialogEltern)
-                                 : QFileDialog::getOpenFileName(dialogEltern,
-                                                                QStringLiteral("Bitte wählen Sie eine Beratungsdatei aus"),
-                                                                QString(), QStringLiteral("Mivo-Dateien (*.mvd)"));
+            path = dateiAuswahl_
+                ? dateiAuswahl_(dialogEltern)
+                : QFileDialog::getOpenFileName(dialogEltern, QStringLiteral("Bitte wählen Sie eine Beratungsdatei aus"),
+                                               QString(), QStringLiteral("Mivo-Dateien (*.mvd)"));
         }
         fileOpened_ = !path.isEmpty();
         if (splash_)

@@ -38,10 +38,13 @@ void TFrm_AbiBeratung::BeratungsbogenDrucken()
         QAction* pdf = leiste->addAction(QStringLiteral("Als PDF speichern"));
         pdf->setObjectName(QStringLiteral("actPdfSpeichern"));
         connect(pdf, &QAction::triggered, &vorschau, [this, &bogen, &vorschau] {
-            const QString vorschlag = QFileInfo(CurrentFile()).dir().filePath(
-                QFileInfo(CurrentFile()).completeBaseName() + QStringLiteral(".pdf"));
-            const QString ziel = QFileDialog::getSaveFileName(&vorschau, QStringLiteral("Beratungsbogen als PDF speichern"),
-                                                              vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
+            const QString vorschlag =
+                QFileInfo(CurrentFile())
+                    .dir()
+                    .filePath(QFileInfo(CurrentFile()).completeBaseName() + QStringLiteral(".pdf"));
+            const QString ziel =
+                QFileDialog::getSaveFileName(&vorschau, QStringLiteral("Beratungsbogen als PDF speichern"), vorschlag,
+                                             QStringLiteral("PDF-Dateien (*.pdf)"));
             if (ziel.isEmpty())
                 return;
             const QString fehler = BeratungsbogenAlsPdf(ziel, bogen);

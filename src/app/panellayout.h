@@ -7,9 +7,9 @@
 
 namespace mivo::panels {
 
-inline constexpr int kTopHoehe = 75;         // the header panel (hidden in this edition)
-inline constexpr int kSplitterHoehe = 5;     // both splitters
-inline constexpr int kSchuelerHoehe = 51;    // the phase selector panel, at least
+inline constexpr int kTopHoehe = 75; // the header panel (hidden in this edition)
+inline constexpr int kSplitterHoehe = 5; // both splitters
+inline constexpr int kSchuelerHoehe = 51; // the phase selector panel, at least
 inline constexpr int kFooterMinHoehe = 76;
 inline constexpr int kMainMinHoehe = 350;
 inline constexpr int kMeldungMinHoehe = 100; // both blocks of the result lists

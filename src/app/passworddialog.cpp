@@ -51,9 +51,9 @@ TFrmPasswordChange::TFrmPasswordChange(const PasswordRequest& request, UserDialo
 
     auto* felder = new QVBoxLayout;
     felder->setSpacing(2);
-    for (QWidget* w : {static_cast<QWidget*>(lblOldPW_), static_cast<QWidget*>(edOldPW_),
-                       static_cast<QWidget*>(lblNew1), static_cast<QWidget*>(edNewPW1_),
-                       static_cast<QWidget*>(lblNew2), static_cast<QWidget*>(edNewPW2_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblOldPW_), static_cast<QWidget*>(edOldPW_), static_cast<QWidget*>(lblNew1),
+          static_cast<QWidget*>(edNewPW1_), static_cast<QWidget*>(lblNew2), static_cast<QWidget*>(edNewPW2_)})
         felder->addWidget(w);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(btnOK_);

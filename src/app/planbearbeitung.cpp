@@ -46,19 +46,14 @@ int verlaufSlot(std::optional<PlanFeld> feld)
 } // namespace
 
 TPlanBearbeitung::TPlanBearbeitung(TFrm_AbiBeratung& fenster)
-    : fenster_(fenster),
-      plan_(fenster.dm()),
-      pruefung_(fenster),
-      editor_(plan_, pruefung_, fenster.dialogs()),
+    : fenster_(fenster), plan_(fenster.dm()), pruefung_(fenster), editor_(plan_, pruefung_, fenster.dialogs()),
       gridModel_(plan_)
 {
     grid_ = qobject_cast<TPlanGrid*>(fenster.planGrid());
     if (!grid_)
         throw std::logic_error("the window has no plan grid");
 
-    gridModel_.Auswahl = [this](int zeile, PlanFeld feld, const QString& code) {
-        return auswahl(zeile, feld, code);
-    };
+    gridModel_.Auswahl = [this](int zeile, PlanFeld feld, const QString& code) { return auswahl(zeile, feld, code); };
     fenster.setPlanLader([this](int) { planGeladen(); });
     fenster.setPlanQuelle(&plan_);
     fenster.setPlanModel(&gridModel_);
@@ -67,8 +62,7 @@ TPlanBearbeitung::TPlanBearbeitung(TFrm_AbiBeratung& fenster)
 
     connect(fenster.btnE1toQ4(), &QPushButton::clicked, this, [this] { HochschreibenKlick(QStringLiteral("E1")); });
     connect(fenster.btnE2toQ4(), &QPushButton::clicked, this, [this] { HochschreibenKlick(QStringLiteral("E2")); });
-    connect(fenster.btnHochschreibenVonBis(), &QPushButton::clicked, this,
-            &TPlanBearbeitung::HochschreibenVonBisKlick);
+    connect(fenster.btnHochschreibenVonBis(), &QPushButton::clicked, this, &TPlanBearbeitung::HochschreibenVonBisKlick);
     connect(fenster.btnBelegungLoeschenE1bisQ4(), &QPushButton::clicked, this, [this] { BelegungLoeschenKlick(true); });
     connect(fenster.btnBelegungLoeschenQ1bisQ4(), &QPushButton::clicked, this,
             [this] { BelegungLoeschenKlick(false); });
@@ -147,8 +141,7 @@ void TPlanBearbeitung::verlaufAnzeigen()
     vor->setEnabled(verlauf_.KannWiederholen());
     zurueck->setToolTip(verlauf_.KannRueckgaengig() ? verlauf_.RueckgaengigText()
                                                     : QStringLiteral("Nichts rückgängig zu machen"));
-    vor->setToolTip(verlauf_.KannWiederholen() ? verlauf_.WiederholenText()
-                                               : QStringLiteral("Nichts zu wiederholen"));
+    vor->setToolTip(verlauf_.KannWiederholen() ? verlauf_.WiederholenText() : QStringLiteral("Nichts zu wiederholen"));
 }
 
 void TPlanBearbeitung::Rueckgaengig()
@@ -293,8 +286,9 @@ bool TPlanBearbeitung::auswahl(int zeile, PlanFeld feld, const QString& code)
 void TPlanBearbeitung::HochschreibenKlick(const QString& von)
 {
     const Sanduhr sanduhr;
-    aendern([&] { return editor_.HochschreibenKnopf(von); },
-            Geste::Benannt(QStringLiteral("Hochschreiben von %1 bis %2").arg(ZellenName(SlotAusCode(von)), ZellenName(6))));
+    aendern(
+        [&] { return editor_.HochschreibenKnopf(von); },
+        Geste::Benannt(QStringLiteral("Hochschreiben von %1 bis %2").arg(ZellenName(SlotAusCode(von)), ZellenName(6))));
 }
 
 void TPlanBearbeitung::HochschreibenVonBisKlick()
@@ -304,15 +298,17 @@ void TPlanBearbeitung::HochschreibenVonBisKlick()
     if (!bereich)
         return;
     const Sanduhr sanduhr;
-    aendern([&] { return editor_.HochschreibenVonBis(bereich->first, bereich->second); },
-            Geste::Benannt(QStringLiteral("Hochschreiben von %1 bis %2")
-                         .arg(ZellenName(SlotAusCode(bereich->first)), ZellenName(SlotAusCode(bereich->second)))));
+    aendern(
+        [&] { return editor_.HochschreibenVonBis(bereich->first, bereich->second); },
+        Geste::Benannt(QStringLiteral("Hochschreiben von %1 bis %2")
+                           .arg(ZellenName(SlotAusCode(bereich->first)), ZellenName(SlotAusCode(bereich->second)))));
 }
 
 void TPlanBearbeitung::BelegungLoeschenKlick(bool abEF)
 {
-    aendern([&] { return editor_.BelegungLoeschenFragen(abEF); },
-            Geste::Benannt(QStringLiteral("Belegung von %1 bis %2 löschen").arg(ZellenName(abEF ? 1 : 3), ZellenName(6))));
+    aendern(
+        [&] { return editor_.BelegungLoeschenFragen(abEF); },
+        Geste::Benannt(QStringLiteral("Belegung von %1 bis %2 löschen").arg(ZellenName(abEF ? 1 : 3), ZellenName(6))));
 }
 
 void TPlanBearbeitung::NurBelegteFaecherZeigen(bool an)
@@ -356,8 +352,7 @@ void TPlanBearbeitung::ZaehlerPlatzieren()
         return;
     for (int s = 1; s <= kSemesterAnzahl; ++s) {
         const int spalte = TPlanGridModel::spalte(KursartSpalte(s));
-        const QPoint imFenster =
-            grid_->viewport()->mapTo(&fenster_, QPoint(grid_->columnViewportPosition(spalte), 0));
+        const QPoint imFenster = grid_->viewport()->mapTo(&fenster_, QPoint(grid_->columnViewportPosition(spalte), 0));
         const QPoint links = anzahlen->mapFrom(&fenster_, imFenster);
         anzahlen->SpaltenPositionSetzen(s, links.x() + 1, grid_->columnWidth(spalte) - 2);
     }

@@ -50,7 +50,8 @@ QPixmap ResetBild(int groesse)
     return bild;
 }
 
-TPlanGridDelegate::TPlanGridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+TPlanGridDelegate::TPlanGridDelegate(QObject* parent) : QStyledItemDelegate(parent)
+{}
 
 void TPlanGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
@@ -88,9 +89,9 @@ void TPlanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     // The thick line after a group: the cell's last two pixels and the grid
     // line after it.
     if (m->headerData(index.column(), Qt::Horizontal, TPlanGridModel::DickeLinieRolle).toBool())
-        painter->fillRect(QRect(r.right() - TPlanGridKopf::kDickeLinie + 2, r.top(), TPlanGridKopf::kDickeLinie - 1,
-                                r.height() + 1),
-                          Qt::black);
+        painter->fillRect(
+            QRect(r.right() - TPlanGridKopf::kDickeLinie + 2, r.top(), TPlanGridKopf::kDickeLinie - 1, r.height() + 1),
+            Qt::black);
 }
 
 QWidget* TPlanGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
@@ -102,7 +103,7 @@ QWidget* TPlanGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
         index.model()->headerData(index.column(), Qt::Horizontal, TPlanGridModel::FeldRolle).toString();
     auto* box = new TCloseUpComboBox(parent);
     box->setObjectName(feld == QLatin1String("Sprachenfolge") ? QStringLiteral("lcbxSprFolge")
-                                                               : QStringLiteral("lcbxBeginnJg"));
+                                                              : QStringLiteral("lcbxBeginnJg"));
     std::vector<ChoiceEntry> liste;
     for (const QString& e : eintraege) {
         const qsizetype tab = e.indexOf(QLatin1Char('\t'));

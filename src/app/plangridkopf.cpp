@@ -81,14 +81,15 @@ void TPlanGridKopf::spaltenTitelMalen(QPainter* painter, const QRect& rect, int 
         // Two lines of group title over two lines of column title.
         const int trenn = flaeche.top() + 2 * zeile + 2;
         const QRect gruppeR = gruppenRechteck(logicalIndex, gruppe, flaeche);
-        painter->drawText(QRect(gruppeR.left(), flaeche.top(), gruppeR.width(), trenn - flaeche.top())
-                              .adjusted(2, 1, -2, 0),
-                          flags, gruppe);
+        painter->drawText(
+            QRect(gruppeR.left(), flaeche.top(), gruppeR.width(), trenn - flaeche.top()).adjusted(2, 1, -2, 0), flags,
+            gruppe);
         painter->setPen(Qt::black);
         painter->drawLine(rect.left(), trenn, rect.right(), trenn);
         painter->setPen(palette().color(QPalette::ButtonText));
-        painter->drawText(QRect(flaeche.left(), trenn + 1, flaeche.width(), flaeche.bottom() - trenn).adjusted(1, 0, -1, 0),
-                          flags, titel);
+        painter->drawText(
+            QRect(flaeche.left(), trenn + 1, flaeche.width(), flaeche.bottom() - trenn).adjusted(1, 0, -1, 0), flags,
+            titel);
         // A line between the columns of a group only below its title.
         painter->setPen(Qt::black);
         painter->drawLine(rect.right(), trenn, rect.right(), rect.bottom());

@@ -43,7 +43,8 @@ QString feldText(const PlanRow& r, const QString& feld)
 
 } // namespace
 
-TPlanGridModel::TPlanGridModel(PlanModel& plan, QObject* parent) : QAbstractTableModel(parent), plan_(plan) {}
+TPlanGridModel::TPlanGridModel(PlanModel& plan, QObject* parent) : QAbstractTableModel(parent), plan_(plan)
+{}
 
 QString TPlanGridModel::feldname(int column)
 {
@@ -329,8 +330,8 @@ void TPlanGridModel::Aktualisieren()
             if (erste < 0)
                 erste = c;
             letzte = c;
-            nurText = nurText && a.hintergrund == b.hintergrund && a.konflikt == b.konflikt
-                && a.editierbar == b.editierbar;
+            nurText =
+                nurText && a.hintergrund == b.hintergrund && a.konflikt == b.konflikt && a.editierbar == b.editierbar;
         }
         alt = jetzt;
         if (erste < 0)

@@ -27,11 +27,11 @@ public:
     // Data beyond Qt's roles.
     enum Rolle {
         KonfliktRolle = Qt::UserRole + 1, // bool: red bold text
-        GruppeRolle,                      // header: the group title over the column (empty = none)
-        DickeLinieRolle,                  // header: a thick line along the right edge of the column
-        AuswahlRolle,                     // QStringList "code\ttext" of the column's drop-down
-        FeldRolle,                        // header: the field name of the column
-        VorschlagRolle,                   // bool: a cell the selected suggestion would change
+        GruppeRolle, // header: the group title over the column (empty = none)
+        DickeLinieRolle, // header: a thick line along the right edge of the column
+        AuswahlRolle, // QStringList "code\ttext" of the column's drop-down
+        FeldRolle, // header: the field name of the column
+        VorschlagRolle, // bool: a cell the selected suggestion would change
     };
 
     static constexpr int kSpalten = 12;

@@ -101,7 +101,8 @@ void TPlanGrid::SchriftSetzen(int zellPunkte, int titelPunkte)
     setFont(zellen);
     // The titles in a narrow face where the system has one.
     QFont titel = zellen;
-    titel.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    titel.setFamilies(
+        {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     titel.setPixelSize(Pixel(titelPunkte));
     horizontalHeader()->setFont(titel);
     // Rows 120 per cent of a line with its margins: 21 pixels at 9 points.
@@ -165,8 +166,8 @@ void TPlanGrid::SpaltenbreitenSetzen()
 
 int TPlanGrid::breiteOhneName() const
 {
-    int breite = 2 * frameWidth() + verticalHeader()->width()
-        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int breite =
+        2 * frameWidth() + verticalHeader()->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     if (!model())
         return breite;
     for (int c = 1; c < model()->columnCount(); ++c)

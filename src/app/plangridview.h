@@ -18,7 +18,7 @@ namespace mivo {
 
 // What a key did in the plan (the key-down rules of the plan editor).
 struct TPlanTaste {
-    bool beendet = false;    // the grid does nothing more with the key
+    bool beendet = false; // the grid does nothing more with the key
     bool gespeichert = false; // a change was stored and checked
 };
 

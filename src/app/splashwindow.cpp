@@ -37,8 +37,7 @@ QString FileVersionText()
 #endif
 }
 
-TFrm_Intro::TFrm_Intro(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+TFrm_Intro::TFrm_Intro(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Frm_Intro"));
     setWindowTitle(QStringLiteral("Mivoplaner (Mivo)"));
@@ -48,13 +47,15 @@ TFrm_Intro::TFrm_Intro(QWidget* parent)
     auto* caption = beschriftung(this, "lblCaption", QStringLiteral("Mivoplaner (Mivo)"), 21, QRect(24, 22, 407, 32));
     caption->setWordWrap(true);
     // The edition's text replaces the design text of the label.
-    lblVersInfo_ = beschriftung(this, "lblVersInfo", QStringLiteral("Version für Beratungslehrer und Beratungslehrerinnen"),
-                                15, QRect(24, 66, 480, 24));
+    lblVersInfo_ =
+        beschriftung(this, "lblVersInfo", QStringLiteral("Version für Beratungslehrer und Beratungslehrerinnen"), 15,
+                     QRect(24, 66, 480, 24));
     lblVersInfo_->setText(QStringLiteral("Version für Schüler und Schülerinnen"));
     lblVersion_ = beschriftung(this, "lblVersion", QStringLiteral("Versionsnummer ") + FileVersionText(), 12,
                                QRect(24, 100, 407, 20));
 
-    const char* const herausgeber[] = {"Laufbahnplanung", "für die gymnasiale Oberstufe", "und das Weiterbildungskolleg"};
+    const char* const herausgeber[] = {"Laufbahnplanung", "für die gymnasiale Oberstufe",
+                                       "und das Weiterbildungskolleg"};
     for (int i = 0; i < 3; ++i)
         beschriftung(this, "lblHerausgeber", QString::fromUtf8(herausgeber[i]), 12, QRect(470, 22 + 20 * i, 288, 20),
                      Qt::AlignRight | Qt::AlignTop);

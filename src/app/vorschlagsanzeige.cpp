@@ -94,8 +94,8 @@ void TVorschlagsAnzeige::Leeren()
 QSize TVorschlagsAnzeige::sizeHint() const
 {
     const QWidget* innen = widget();
-    const int hoehe = innen->hasHeightForWidth() ? innen->heightForWidth(viewport()->width())
-                                                 : innen->sizeHint().height();
+    const int hoehe =
+        innen->hasHeightForWidth() ? innen->heightForWidth(viewport()->width()) : innen->sizeHint().height();
     return {QScrollArea::sizeHint().width(), hoehe};
 }
 
@@ -126,8 +126,9 @@ void TVorschlagsAnzeige::anzeigen()
     lblText_->setText(v->text);
     QStringList folgen;
     if (v->behebt.size() > 1)
-        folgen << (v->behebt.size() == 2 ? QStringLiteral("Behebt auch eine weitere Meldung.")
-                                         : QStringLiteral("Behebt auch %1 weitere Meldungen.").arg(v->behebt.size() - 1));
+        folgen << (v->behebt.size() == 2
+                       ? QStringLiteral("Behebt auch eine weitere Meldung.")
+                       : QStringLiteral("Behebt auch %1 weitere Meldungen.").arg(v->behebt.size() - 1));
     if (!v->neu.isEmpty())
         folgen << (v->neu.size() == 1 ? QStringLiteral("Ein neuer Hinweis erscheint.")
                                       : QStringLiteral("%1 neue Hinweise erscheinen.").arg(v->neu.size()));

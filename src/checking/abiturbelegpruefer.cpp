@@ -116,8 +116,7 @@ TAbiturBelegPruefer::TAbiturBelegPruefer(const QString& schulform, const TMivoMe
                                          const TSprachangebot& sprachangebot)
     : Schulform(schulform.trimmed()), FsAngebotEPhase(sprachangebot.EPhase), FsAngebotBisQ1(sprachangebot.BisQ1),
       FsAngebotDurchgehend(sprachangebot.Durchgehend), messenger_(messenger)
-{
-}
+{}
 
 // ---- Loading -----------------------------------------------------------------
 
@@ -147,13 +146,11 @@ void TAbiturBelegPruefer::SetzePruefOrdnung(const QString& pruefOrdnung)
 
 bool TAbiturBelegPruefer::FachAufnehmen(int Fach_ID, const QString& StatistikKrz, const QString& FachKrz,
                                         const QString& FachBez, const QString& Fachgruppe, const QString& USprache,
-                                        const QString& IstFS, const QString& Sprachenfolge,
-                                        const QString& LeitfachKrz, const QString& Leitfach2Krz,
-                                        const QString& FS_BeginnJg, const QString& Kursart_E1,
-                                        const QString& Kursart_E2, const QString& Kursart_Q1,
-                                        const QString& Kursart_Q2, const QString& Kursart_Q3,
-                                        const QString& Kursart_Q4, int E1_WStd, int E2_WStd, int Q_WStd,
-                                        int Abiturfach)
+                                        const QString& IstFS, const QString& Sprachenfolge, const QString& LeitfachKrz,
+                                        const QString& Leitfach2Krz, const QString& FS_BeginnJg,
+                                        const QString& Kursart_E1, const QString& Kursart_E2, const QString& Kursart_Q1,
+                                        const QString& Kursart_Q2, const QString& Kursart_Q3, const QString& Kursart_Q4,
+                                        int E1_WStd, int E2_WStd, int Q_WStd, int Abiturfach)
 {
     // clang-format off
     return FachAufnehmen(TFachEingabe{Fach_ID, StatistikKrz, FachKrz, FachBez, Fachgruppe, USprache, IstFS,
@@ -181,8 +178,8 @@ bool TAbiturBelegPruefer::FachAufnehmen(const TFachEingabe& fach)
     const QString uSprache = fach.USprache.trimmed();
     z.Unterrichtssprache = uSprache.isEmpty() ? QStringLiteral("D") : uSprache.left(1);
     const QString istFS = fach.IstFS.trimmed();
-    z.Fremdsprache = istFS == QLatin1String("+") || istFS == QLatin1String("J") ? QStringLiteral("+")
-                                                                                 : QStringLiteral("-");
+    z.Fremdsprache =
+        istFS == QLatin1String("+") || istFS == QLatin1String("J") ? QStringLiteral("+") : QStringLiteral("-");
     if (!z.IstFremdsprache()) {
         z.Basisfach = statistikKrz.left(2);
     } else {
@@ -202,9 +199,9 @@ bool TAbiturBelegPruefer::FachAufnehmen(const TFachEingabe& fach)
     z.Multi = QStringLiteral("-");
 
     const QString fachgruppe = z.Fachgruppe;
-    const QString schluessel = fachgruppe == QLatin1String("SP")   ? QStringLiteral("SP")
-                               : fachgruppe == QLatin1String("RE") ? QStringLiteral("RE")
-                                                                   : statistikKrz;
+    const QString schluessel = fachgruppe == QLatin1String("SP") ? QStringLiteral("SP")
+        : fachgruppe == QLatin1String("RE")                      ? QStringLiteral("RE")
+                                                                 : statistikKrz;
     kursZaehler_.FachZaehlen(schluessel, z.Abiturfach, z.KA);
 
     if (!index_.contains(z.FachInternKrz))
@@ -266,9 +263,8 @@ int TAbiturBelegPruefer::WochenstundenBerechnen(const TFachZeile& z, int s, cons
 
 void TAbiturBelegPruefer::SetzeSchuelerDaten(int schuelerId, const QString& siFsBuchstaben,
                                              const QString& fsBeginn5bis7, const QString& fsBeginn8bis9,
-                                             const QString& biliSprache, bool muttersprachenpruefung,
-                                             bool sportbefreit, const QString& lateinBeginn,
-                                             const QString& fs2Beginn)
+                                             const QString& biliSprache, bool muttersprachenpruefung, bool sportbefreit,
+                                             const QString& lateinBeginn, const QString& fs2Beginn)
 {
     SchuelerID = schuelerId;
     SIFsBuchstaben = siFsBuchstaben;
@@ -339,11 +335,13 @@ void TAbiturBelegPruefer::LaufVorbereiten()
 void TAbiturBelegPruefer::FaecherEinordnen()
 {
     TLauffakten& f = fakten_;
-    for (QString* liste : {&f.FaecherD, &f.FaecherFsSI, &f.FaecherFsNeu, &f.FaecherKuMu, &f.FaecherKuMuErsatz, &f.FaecherAF1,
-                           &f.FaecherGE, &f.FaecherSW, &f.FaecherGWWeitere, &f.FaecherPL, &f.FaecherAF2, &f.FaecherM,
-                           &f.FaecherNW, &f.FaecherWN, &f.FaecherAF3, &f.FaecherRE, &f.FaecherSP, &f.FaecherPX, &f.FaecherVX,
-                           &f.FaecherFremdUnterricht, &f.FaecherBili, &f.FaecherAbitur, &f.FaecherQLK, &f.FaecherQGKS,
-                           &f.FaecherQGK, &f.FsAnfangsbuchstaben, &f.FaecherFS})
+    for (QString* liste : {&f.FaecherD,          &f.FaecherFsSI,         &f.FaecherFsNeu, &f.FaecherKuMu,
+                           &f.FaecherKuMuErsatz, &f.FaecherAF1,          &f.FaecherGE,    &f.FaecherSW,
+                           &f.FaecherGWWeitere,  &f.FaecherPL,           &f.FaecherAF2,   &f.FaecherM,
+                           &f.FaecherNW,         &f.FaecherWN,           &f.FaecherAF3,   &f.FaecherRE,
+                           &f.FaecherSP,         &f.FaecherPX,           &f.FaecherVX,    &f.FaecherFremdUnterricht,
+                           &f.FaecherBili,       &f.FaecherAbitur,       &f.FaecherQLK,   &f.FaecherQGKS,
+                           &f.FaecherQGK,        &f.FsAnfangsbuchstaben, &f.FaecherFS})
         liste->clear();
 
     const QString jgEF = QString::number(JgEF).rightJustified(2, QLatin1Char('0'));
@@ -427,7 +425,8 @@ void TAbiturBelegPruefer::FaecherEinordnen()
     f.FaecherAF1 = ListeVereinigung(
         ListeVereinigung(ListeVereinigung(ListeVereinigung(f.FaecherD, f.FaecherFsSI), f.FaecherFsNeu), f.FaecherKuMu),
         f.FaecherKuMuErsatz);
-    f.FaecherAF2 = ListeVereinigung(ListeVereinigung(ListeVereinigung(f.FaecherGE, f.FaecherSW), f.FaecherGWWeitere), f.FaecherPL);
+    f.FaecherAF2 =
+        ListeVereinigung(ListeVereinigung(ListeVereinigung(f.FaecherGE, f.FaecherSW), f.FaecherGWWeitere), f.FaecherPL);
     f.FaecherAF3 = ListeVereinigung(ListeVereinigung(f.FaecherM, f.FaecherNW), f.FaecherWN);
 }
 
@@ -692,7 +691,7 @@ bool TAbiturBelegPruefer::AlleSchriftlich(const QString& liste, int von, int bis
 {
     const QStringList faecher = ListeElemente(liste);
     return !faecher.isEmpty()
-           && std::all_of(faecher.begin(), faecher.end(), [&](const QString& f) { return Schriftlich(f, von, bis); });
+        && std::all_of(faecher.begin(), faecher.end(), [&](const QString& f) { return Schriftlich(f, von, bis); });
 }
 
 bool TAbiturBelegPruefer::EinesBelegt(const QString& liste, int von, int bis) const
@@ -744,7 +743,7 @@ bool TAbiturBelegPruefer::LateinBelegt(int von, int bis) const
     return Eines(FaecherFsSI, [&](const QString& f) {
         const QString stat = StatKrzVon(f);
         const bool latein = stat == QLatin1String("L")
-                            || (stat.size() == 2 && stat.at(0) == QLatin1Char('L') && IstZiffer(stat.at(1), '5', '9'));
+            || (stat.size() == 2 && stat.at(0) == QLatin1Char('L') && IstZiffer(stat.at(1), '5', '9'));
         return latein && Belegt(f, von, bis);
     });
 }

@@ -32,8 +32,8 @@ namespace mivo {
 // The languages the school offers, by the semesters they are offered in
 // (semicolon lists of FachKrz).
 struct TSprachangebot {
-    QString EPhase;      // EF.1 and EF.2
-    QString BisQ1;       // EF.1 to Q1.1
+    QString EPhase; // EF.1 and EF.2
+    QString BisQ1; // EF.1 to Q1.1
     QString Durchgehend; // EF.1 to Q2.2
 };
 
@@ -42,21 +42,21 @@ struct TSprachangebot {
 struct TFachZeile {
     int LfdNr = 0;
     int Fach_ID = 0;
-    QString FachStatKrz;        // [2] statistics code
-    QString FachInternKrz;      // [20] the school's code; the key of every rule
-    QString Fachname;           // [80]
-    QString Fachgruppe;         // [2] subject group of the student's row
-    QString Basisfach;          // [2] a language: first character of FachStatKrz
+    QString FachStatKrz; // [2] statistics code
+    QString FachInternKrz; // [20] the school's code; the key of every rule
+    QString Fachname; // [80]
+    QString Fachgruppe; // [2] subject group of the student's row
+    QString Basisfach; // [2] a language: first character of FachStatKrz
     QString Unterrichtssprache; // [1] "D" when the catalog gives none
-    QString BeginnJahrgang;     // [2] begin grade of a language, else empty
-    QString SprachenFolge;      // [2] position in the language sequence
-    QString Fremdsprache;       // [1] "+" language, "-" otherwise
-    QString Leitfach1Krz;       // [2] leading subjects of a project course
-    QString Leitfach2Krz;       // [2]
-    std::array<QString, 6> KA;  // [5] normalised course types of semesters 1 … 6
-    std::array<int, 6> WS{};    // weekly hours of semesters 1 … 6
-    int Abiturfach = 0;         // 1 … 4, otherwise 0
-    QString Multi;              // [1] "+" merged with rows of the same subject
+    QString BeginnJahrgang; // [2] begin grade of a language, else empty
+    QString SprachenFolge; // [2] position in the language sequence
+    QString Fremdsprache; // [1] "+" language, "-" otherwise
+    QString Leitfach1Krz; // [2] leading subjects of a project course
+    QString Leitfach2Krz; // [2]
+    std::array<QString, 6> KA; // [5] normalised course types of semesters 1 … 6
+    std::array<int, 6> WS{}; // weekly hours of semesters 1 … 6
+    int Abiturfach = 0; // 1 … 4, otherwise 0
+    QString Multi; // [1] "+" merged with rows of the same subject
 
     // The course type of semester s (1 … 6); empty outside that range.
     QString Kursart(int s) const;
@@ -86,7 +86,7 @@ struct TFachEingabe {
 };
 
 struct TSemesterwerte {
-    int Kurse = 0;      // rows taken in the semester, deepening courses not counted
+    int Kurse = 0; // rows taken in the semester, deepening courses not counted
     double Stunden = 0; // weekly hours of the rows taken, deepening courses included
     int GKSchriftlich = 0;
     int GKGesamt = 0;
@@ -183,8 +183,8 @@ public:
 
     // ---- Predicates of a subject list ---------------------------------------
     bool EinesSchriftlich(const QString& liste, int von, int bis) const; // false for an empty list
-    bool AlleSchriftlich(const QString& liste, int von, int bis) const;  // false for an empty list
-    bool EinesBelegt(const QString& liste, int von, int bis) const;      // false for an empty list
+    bool AlleSchriftlich(const QString& liste, int von, int bis) const; // false for an empty list
+    bool EinesBelegt(const QString& liste, int von, int bis) const; // false for an empty list
     bool EinesNurZK(const QString& liste, int von, int bis) const;
     int AnzahlFaecherBelegt(const QString& liste, int von, int bis) const;
     // Languages (not "D") of the bilingual subjects written (or taken) over the range.

@@ -49,7 +49,8 @@ QString FarbCode(TAnzeigeFarbe farbe)
 QString PruefOrdnungsTyp(const QString& schulformKrz, const QString& pruefOrdnung)
 {
     // Only the three school forms know regulation types.
-    if (schulformKrz != QLatin1String("GY") && schulformKrz != QLatin1String("GE") && schulformKrz != QLatin1String("WB"))
+    if (schulformKrz != QLatin1String("GY") && schulformKrz != QLatin1String("GE")
+        && schulformKrz != QLatin1String("WB"))
         return {};
     const TPruefOrdnung* o = PruefOrdnungSuchen(schulformKrz, pruefOrdnung);
     return o ? QString::fromLatin1(o->Typ) : QStringLiteral("?");
@@ -139,16 +140,16 @@ TAnzahlen AnzahlenNachOrdnung(const TAnzahlWerte& werte, const TPruefOrdnung& o,
         return a;
     const int n = werte.Anrechenbar;
     a.Anrechenbar.Farbe = n < s.AnrechenbarMin ? TAnzeigeFarbe::Rot
-        : n <= s.AnrechenbarMax                 ? TAnzeigeFarbe::Lime
-                                                : s.AnrechenbarDarueber;
+        : n <= s.AnrechenbarMax                ? TAnzeigeFarbe::Lime
+                                               : s.AnrechenbarDarueber;
     const double x = werte.Jahresstunden;
     if (!s.JahresstundenMin)
         a.Jahresstunden.Farbe = TAnzeigeFarbe::Neutral;
     else
         a.Jahresstunden.Farbe = x < *s.JahresstundenMin ? TAnzeigeFarbe::Rot
-            : x < s.JahresstundenGelbBis                 ? TAnzeigeFarbe::Gelb
-            : x <= s.JahresstundenMax                    ? TAnzeigeFarbe::Lime
-                                                         : TAnzeigeFarbe::Mittelgruen;
+            : x < s.JahresstundenGelbBis                ? TAnzeigeFarbe::Gelb
+            : x <= s.JahresstundenMax                   ? TAnzeigeFarbe::Lime
+                                                        : TAnzeigeFarbe::Mittelgruen;
     return a;
 }
 

@@ -31,8 +31,8 @@ void TKursZaehler::Leeren()
 void TKursZaehler::FachZaehlen(const QString& kuerzel, int abiturfach, const std::array<QString, 6>& kursarten)
 {
     auto belegt = [&kursarten](int i) { return !kursarten[i].trimmed().isEmpty(); };
-    const bool irgendeine = std::any_of(kursarten.begin(), kursarten.end(),
-                                        [](const QString& ka) { return !ka.trimmed().isEmpty(); });
+    const bool irgendeine =
+        std::any_of(kursarten.begin(), kursarten.end(), [](const QString& ka) { return !ka.trimmed().isEmpty(); });
     if (!irgendeine || kuerzel == QLatin1String("VX"))
         return;
 

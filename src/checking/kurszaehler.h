@@ -11,8 +11,8 @@
 namespace mivo {
 
 struct TZaehlerposten {
-    QString Kuerzel;   // the subject key, at most two characters
-    int AnzahlQ = 0;   // Q-phase courses counted for the key
+    QString Kuerzel; // the subject key, at most two characters
+    int AnzahlQ = 0; // Q-phase courses counted for the key
     int Abiturart = 0; // 2 = first or second Abitur subject, 1 = third or fourth, 0 = none
 };
 

@@ -70,15 +70,14 @@ constexpr bool Gleich(const char* a, const char* b)
     return std::string_view(a) == std::string_view(b);
 }
 static_assert(Gleich(kPruefOrdnungen[0].Typ, "G8") && Gleich(kPruefOrdnungen[0].Schulform, "GY"));
-static_assert(std::all_of(kPruefOrdnungen.begin(), kPruefOrdnungen.end(), [](const TPruefOrdnung& o) {
-    return o.JgQ1 == o.JgEF + 1 && o.JgQ2 == o.JgQ1 + 1;
-}));
+static_assert(std::all_of(kPruefOrdnungen.begin(), kPruefOrdnungen.end(),
+                          [](const TPruefOrdnung& o) { return o.JgQ1 == o.JgEF + 1 && o.JgQ2 == o.JgQ1 + 1; }));
 
 // The stand-ins for a regulation that is not one of the school form's.
 constexpr TPruefOrdnung kGOStErsatz = G9("", "GY", "?", false);
-constexpr TPruefOrdnung kWbkErsatz{"", "WB", "?", false, 11, 12, 13,
-                               0, std::nullopt, std::nullopt, 0, 0, std::nullopt, 0, 0, nullptr, nullptr, nullptr, nullptr,
-                               WbkFarbenE(0, 0), WbkFarbenQ(0), {}};
+constexpr TPruefOrdnung kWbkErsatz{
+    "", "WB",         "?", false, 11,      12,      13,      0,       std::nullopt,     std::nullopt,  0,
+    0,  std::nullopt, 0,   0,     nullptr, nullptr, nullptr, nullptr, WbkFarbenE(0, 0), WbkFarbenQ(0), {}};
 
 } // namespace
 

@@ -25,22 +25,22 @@ namespace mivo {
 // The colour thresholds of the course and hour boxes of one kind of
 // semester (introductory or qualification phase).
 struct TSemesterFarbgrenzen {
-    double StundenMin = 0;       // fewer hours: red
-    double StundenGelb[2] = {};  // exactly one of these: yellow
+    double StundenMin = 0; // fewer hours: red
+    double StundenGelb[2] = {}; // exactly one of these: yellow
     bool MitGelbenStunden = false;
-    double StundenMax = 0;       // up to this: lime; more: StundenDarueber
+    double StundenMax = 0; // up to this: lime; more: StundenDarueber
     TAnzeigeFarbe StundenDarueber = TAnzeigeFarbe::Lime;
     bool StundenOhneObergrenze = false;
-    int KurseMin = 0;            // fewer courses: red, else lime
+    int KurseMin = 0; // fewer courses: red, else lime
     bool KurseGelbAmMin = false; // exactly KurseMin: yellow
-    bool KurseNeutral = false;   // the course box stays neutral
+    bool KurseNeutral = false; // the course box stays neutral
 };
 
 // The colour thresholds of the two totals.
 struct TSummenFarbgrenzen {
-    bool Gefaerbt = false;    // false: both totals keep their colours
-    int AnrechenbarMin = 0;   // fewer countable courses: red
-    int AnrechenbarMax = 0;   // up to this: lime; more: AnrechenbarDarueber
+    bool Gefaerbt = false; // false: both totals keep their colours
+    int AnrechenbarMin = 0; // fewer countable courses: red
+    int AnrechenbarMax = 0; // up to this: lime; more: AnrechenbarDarueber
     TAnzeigeFarbe AnrechenbarDarueber = TAnzeigeFarbe::Mittelgruen;
     // The average yearly hours: coloured only where the regulation sets a
     // minimum (below red, below JahresstundenGelbBis yellow, up to
@@ -51,19 +51,19 @@ struct TSummenFarbgrenzen {
 };
 
 struct TPruefOrdnung {
-    const char* Name;      // "APO-GOSt(B)10/G8"; empty for the stand-in of an unknown one
+    const char* Name; // "APO-GOSt(B)10/G8"; empty for the stand-in of an unknown one
     const char* Schulform; // "GY", "GE" or "WB"
-    const char* Typ;       // "G8", "G9", "KL", "AG"; "?" for the stand-in
-    bool Auswaehlbar;      // offered in the regulation choice list
-    int JgEF, JgQ1, JgQ2;  // grade numbers of EF, Q1 and Q2
+    const char* Typ; // "G8", "G9", "KL", "AG"; "?" for the stand-in
+    bool Auswaehlbar; // offered in the regulation choice list
+    int JgEF, JgQ1, JgQ2; // grade numbers of EF, Q1 and Q2
 
     // Minimums of the rules.
-    int KurseEMin;                        // courses in each checked EF semester
+    int KurseEMin; // courses in each checked EF semester
     std::optional<double> StundenJeSemesterMin; // weekly hours in every semester (GOSt G8: 32)
-    std::optional<double> JahresstundenMin;     // average yearly hours (GOSt G8: 100)
-    int GrundkurseQMin;                   // Grundkurse in each qualification semester
-    int AnrechenbarMin;                   // countable qualification-phase courses
-    std::optional<int> AnrechenbarMax;    // at most (evening schools and colleges)
+    std::optional<double> JahresstundenMin; // average yearly hours (GOSt G8: 100)
+    int GrundkurseQMin; // Grundkurse in each qualification semester
+    int AnrechenbarMin; // countable qualification-phase courses
+    std::optional<int> AnrechenbarMax; // at most (evening schools and colleges)
     // Evening schools and colleges: weekly hours in the checked EF
     // semester and in each qualification semester, and the codes their
     // shortfalls record.

@@ -75,9 +75,8 @@ TPruefBefund PlanPruefen(const std::vector<TFachEingabe>& plan, const TSchuelerO
         p.FachAufnehmen(f);
     }
     const TSprachdaten sprachen = SprachdatenErmitteln(sprachzeilen);
-    p.SetzeSchuelerDaten(0, sprachen.SIFsBuchstaben, sprachen.FsBeginn5bis7, sprachen.FsBeginn8bis9,
-                         optionen.Bilingual, optionen.SPP, optionen.Sportbefreit, sprachen.LateinBeginn,
-                         sprachen.FS2Beginn);
+    p.SetzeSchuelerDaten(0, sprachen.SIFsBuchstaben, sprachen.FsBeginn5bis7, sprachen.FsBeginn8bis9, optionen.Bilingual,
+                         optionen.SPP, optionen.Sportbefreit, sprachen.LateinBeginn, sprachen.FS2Beginn);
     p.Pruefen();
 
     TPruefBefund befund;

@@ -41,7 +41,7 @@ TSprachdaten SprachdatenErmitteln(const std::vector<TSprachzeile>& zeilen);
 struct TSchuelerOptionen {
     QString PruefOrdnung;
     QString Bilingual = QStringLiteral("-"); // "-", "E" or "F"
-    bool SPP = false;          // native-language examination at the end of lower secondary school
+    bool SPP = false; // native-language examination at the end of lower secondary school
     bool Sportbefreit = false; // exempt from sport
 };
 
@@ -54,10 +54,10 @@ struct TPruefRahmen {
 };
 
 struct TPruefBefund {
-    TMivoMessages Meldungen;   // in the order recorded
-    TAnzahlWerte Werte;        // courses and hours per semester, countable courses, yearly hours
+    TMivoMessages Meldungen; // in the order recorded
+    TAnzahlWerte Werte; // courses and hours per semester, countable courses, yearly hours
     QString AbiturfachNummern; // sorted, without separator ("1234")
-    int FaecherEPhase = 0;     // subjects with a course in EF.1 or EF.2
+    int FaecherEPhase = 0; // subjects with a course in EF.1 or EF.2
 };
 
 // Checks the plan. The rows are the plan's rows in plan order with the

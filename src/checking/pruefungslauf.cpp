@@ -63,7 +63,8 @@ void MeldungenErsetzen(Database& db, int schuelerId, const TMivoMessages& meldun
         TMivoMessenger::MeldungSpeichern(db, schuelerId, m);
 }
 
-TPruefungslauf::TPruefungslauf(TDM& dm, TMivoMessenger& messenger) : dm_(dm), messenger_(messenger) {}
+TPruefungslauf::TPruefungslauf(TDM& dm, TMivoMessenger& messenger) : dm_(dm), messenger_(messenger)
+{}
 
 TPruefungslauf::~TPruefungslauf() = default;
 
@@ -137,8 +138,7 @@ TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QStrin
 TPruefProbe::TPruefProbe(TKopfdaten kopf, TPruefRahmen rahmen, const TFaecherKatalog& katalog,
                          const TMivoMessenger& messenger)
     : kopf_(std::move(kopf)), rahmen_(std::move(rahmen)), katalog_(katalog), messenger_(messenger)
-{
-}
+{}
 
 std::vector<TFachEingabe> TPruefProbe::Eingaben(const std::vector<PlanRow>& plan) const
 {
@@ -176,7 +176,7 @@ TPruefProbe TPruefungslauf::Probe(int schuelerId, const QString& phase)
 }
 
 TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QString& phase,
-                                                   const std::vector<PlanRow>& plan)
+                                                    const std::vector<PlanRow>& plan)
 {
     Database& db = dm_.conABP();
     const TPruefProbe probe = Probe(schuelerId, phase);
@@ -214,7 +214,8 @@ TPruefErgebnis TPruefungslauf::PruefungDurchfuehren(int schuelerId, const QStrin
     QStringList zuweisungen;
     for (int i = 0; i < 6; ++i) {
         const QString spalte = i < 2 ? QStringLiteral("E%1").arg(i + 1) : QStringLiteral("Q%1").arg(i - 1);
-        zuweisungen << QStringLiteral("AnzK_%1=%2,AnzS_%1=%3").arg(spalte, anzahlen_.Kurse[i].Text, anzahlen_.Stunden[i].Text);
+        zuweisungen
+            << QStringLiteral("AnzK_%1=%2,AnzS_%1=%3").arg(spalte, anzahlen_.Kurse[i].Text, anzahlen_.Stunden[i].Text);
     }
     // The counts of the semesters, the phase and the two totals in one
     // statement.

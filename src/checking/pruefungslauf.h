@@ -38,14 +38,14 @@ void MeldungenErsetzen(Database& db, int schuelerId, const TMivoMessages& meldun
 using TKopfdaten = TSchuelerOptionen;
 
 struct TPruefErgebnis {
-    int PhaseNr = 1;           // 1, 2 or 6
-    QString PhasenBuchstabe;   // "E" or "G"
-    QString Ueberschrift;      // heading above the result lists
-    QStringList B, S, I;       // the stored message texts by group, in order
-    TMivoMessages Meldungen;   // the messages of the run with code and group
+    int PhaseNr = 1; // 1, 2 or 6
+    QString PhasenBuchstabe; // "E" or "G"
+    QString Ueberschrift; // heading above the result lists
+    QStringList B, S, I; // the stored message texts by group, in order
+    TMivoMessages Meldungen; // the messages of the run with code and group
     TAnzahlen Anzahlen;
     QString AbiturfachNummern; // the sorted Abitur numbers of the plan ("1234")
-    int FaecherEPhase = 0;     // subjects with a course in EF.1 or EF.2
+    int FaecherEPhase = 0; // subjects with a course in EF.1 or EF.2
 };
 
 // "E1" → 1, "E2" → 2, anything else → 6.
@@ -58,8 +58,7 @@ int PhaseNrVon(const QString& phase);
 // messenger of the run that made it and lives no longer than that run.
 class TPruefProbe {
 public:
-    TPruefProbe(TKopfdaten kopf, TPruefRahmen rahmen, const TFaecherKatalog& katalog,
-                const TMivoMessenger& messenger);
+    TPruefProbe(TKopfdaten kopf, TPruefRahmen rahmen, const TFaecherKatalog& katalog, const TMivoMessenger& messenger);
     // What the check reads of the rows (PruefEingaben with the run's catalog).
     std::vector<TFachEingabe> Eingaben(const std::vector<PlanRow>& plan) const;
     TFachEingabe Eingabe(const PlanRow& zeile) const;

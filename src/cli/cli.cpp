@@ -44,7 +44,8 @@ void CliDialogs::warning(const QString& text)
     printErr(text);
 }
 
-void CliDialogs::information(const QString&) {}
+void CliDialogs::information(const QString&)
+{}
 
 bool CliDialogs::confirm(const QString& text)
 {

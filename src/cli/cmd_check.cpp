@@ -76,7 +76,8 @@ void printCheck(const TPruefErgebnis& e)
         stunden << e.Anzahlen.Stunden[i].Text;
     }
     printOut(QStringLiteral("Kurse:\t%1\t| %2").arg(kurse.join(QLatin1Char('\t')), e.Anzahlen.Anrechenbar.Text));
-    printOut(QStringLiteral("Wochenstd.:\t%1\t| %2").arg(stunden.join(QLatin1Char('\t')), e.Anzahlen.Jahresstunden.Text));
+    printOut(
+        QStringLiteral("Wochenstd.:\t%1\t| %2").arg(stunden.join(QLatin1Char('\t')), e.Anzahlen.Jahresstunden.Text));
 }
 
 // The phase of --phase, checked against the school form's choices; the
@@ -109,7 +110,8 @@ void ausgeben(const Args& args, Session& s, const TPruefErgebnis& e, const QStri
     } else {
         const StudentChoice& st = s.student;
         if (args.has(QStringLiteral("--all-students")))
-            printOut(QStringLiteral("== %1, %2 (%3), ID %4").arg(st.name, st.vorname, st.klasse, QString::number(st.id)));
+            printOut(
+                QStringLiteral("== %1, %2 (%3), ID %4").arg(st.name, st.vorname, st.klasse, QString::number(st.id)));
         printCheck(e);
     }
 }

@@ -233,9 +233,9 @@ int cmdClass(const Args& args)
     const QString unter = args.positional.value(0);
     const Args rest = args.positional.isEmpty() ? args : ohneUnterbefehl(args);
     const std::map<QString, int (*)(const Args&)> befehle{{QStringLiteral("new"), classNew},
-                                                         {QStringLiteral("import"), classImport},
-                                                         {QStringLiteral("collect"), classCollect},
-                                                         {QStringLiteral("report"), classReport}};
+                                                          {QStringLiteral("import"), classImport},
+                                                          {QStringLiteral("collect"), classCollect},
+                                                          {QStringLiteral("report"), classReport}};
     if (const auto it = befehle.find(unter); it != befehle.end()) {
         try {
             return it->second(rest);

@@ -25,7 +25,8 @@ QJsonObject vorschlagJson(const TVorschlag& v)
                                     {QStringLiteral("value"), s.wert},
                                     {QStringLiteral("clicks"), s.klicks}});
     for (const VorschlagZelle& z : v.zellen)
-        zellen.append(QJsonObject{{QStringLiteral("fachKrz"), z.fachKrz}, {QStringLiteral("slot"), SemesterCode(z.slot)}});
+        zellen.append(
+            QJsonObject{{QStringLiteral("fachKrz"), z.fachKrz}, {QStringLiteral("slot"), SemesterCode(z.slot)}});
     return {{QStringLiteral("steps"), schritte},
             {QStringLiteral("text"), v.text},
             {QStringLiteral("clears"), liste(v.behebt)},

@@ -54,8 +54,8 @@ int openStudent(const Args& args, Session& session, bool prepare)
     if (const auto wanted = args.option(QStringLiteral("--student"))) {
         bool ok = false;
         const int id = wanted->toInt(&ok);
-        const auto it = std::find_if(students.begin(), students.end(),
-                                     [&](const StudentChoice& s) { return ok && s.id == id; });
+        const auto it =
+            std::find_if(students.begin(), students.end(), [&](const StudentChoice& s) { return ok && s.id == id; });
         if (it == students.end()) {
             printErr(QStringLiteral("In der Datei gibt es keinen Schüler mit der ID %1.").arg(*wanted));
             return 1;

@@ -35,7 +35,8 @@ const Zeile kBefehle[] = {
      "[--lehrer NAME] [--email ADRESSE] [--beratungshalbjahr EF.1|…] [--sprachenfolge 0|1|2] "
      "[--katalog KATALOG.csv]",
      "legt eine Klassendatei mit dem Fächerkatalog der Schulform (oder der Schule) an"},
-    {"class import DATEI SCHUELER.csv", "übernimmt Schülerinnen und Schüler mit ihrer Sprachenfolge aus einer CSV-Datei"},
+    {"class import DATEI SCHUELER.csv",
+     "übernimmt Schülerinnen und Schüler mit ihrer Sprachenfolge aus einer CSV-Datei"},
     {"class collect DATEI RUECKLAUF… [--force]",
      "übernimmt die zurückgeschickten Dateien (.mvd oder .zip, auch Ordner) in die Klassendatei"},
     {"class report DATEI [--pdf AUSGABE] [--csv AUSGABE] [--json]",

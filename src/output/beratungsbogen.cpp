@@ -15,7 +15,6 @@ namespace mivo {
 
 namespace {
 
-
 QString col(const char* prefix, int i)
 {
     return QString::fromLatin1(prefix) + QString::fromLatin1(kSemesterCodes[static_cast<std::size_t>(i)]);
@@ -110,7 +109,8 @@ TBeratungsbogen BeratungsbogenLaden(Database& db, const std::vector<int>& ids, b
     QStringList idTexte;
     for (int id : ids)
         idTexte << QString::number(id);
-    const QString sql = QString::fromLatin1(qry::BelegDruck).replace(QStringLiteral("%s"), idTexte.join(QLatin1Char(',')));
+    const QString sql =
+        QString::fromLatin1(qry::BelegDruck).replace(QStringLiteral("%s"), idTexte.join(QLatin1Char(',')));
     const ResultSet rs = db.query(sql);
 
     // Grouped by the student's ID: two students of the same class and name
@@ -138,9 +138,10 @@ TBeratungsbogen BeratungsbogenLaden(Database& db, const std::vector<int>& ids, b
         }
     }
     // Class, then name, in German order (the database sorts by bytes).
-    std::stable_sort(bogen.Schueler.begin(), bogen.Schueler.end(), [](const TBelegSchueler& a, const TBelegSchueler& b) {
-        return DeutschVor({a.Klasse, a.Name, a.Vorname}, {b.Klasse, b.Name, b.Vorname});
-    });
+    std::stable_sort(bogen.Schueler.begin(), bogen.Schueler.end(),
+                     [](const TBelegSchueler& a, const TBelegSchueler& b) {
+                         return DeutschVor({a.Klasse, a.Name, a.Vorname}, {b.Klasse, b.Name, b.Vorname});
+                     });
     for (TBelegSchueler& s : bogen.Schueler)
         meldungenLesen(db, s);
     return bogen;

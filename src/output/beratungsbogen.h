@@ -20,7 +20,7 @@ struct TBelegZeile {
     QString FS_BeginnJg;
     QString Sprachenfolge;
     std::array<QString, 6> Kursart; // E1, E2, Q1, Q2, Q3, Q4
-    QString AbiturFach;             // "1" to "4" or empty
+    QString AbiturFach; // "1" to "4" or empty
 
     // At least one semester holds a course type.
     bool IstBelegt() const;
@@ -39,7 +39,7 @@ struct TBelegSchueler {
     QString Klasse;
     QString Kommentar;
     QString DatumBeratung; // as stored (ISO 8601 text)
-    QString Zeitstempel;   // as stored (ISO 8601 text)
+    QString Zeitstempel; // as stored (ISO 8601 text)
     QString Beratungslehrer;
     // The counts stored by the last check run, as stored.
     std::array<QString, 6> AnzK;
@@ -49,7 +49,7 @@ struct TBelegSchueler {
 
     std::vector<TBelegZeile> Zeilen;
     QStringList IMeldungen; // the information messages, in their order
-    int ErrCnt = 0;         // messages of the other groups
+    int ErrCnt = 0; // messages of the other groups
 };
 
 // The school's lines of the sheet.

@@ -17,9 +17,9 @@ namespace {
 
 // All measures in millimetres: x from the left margin, y from the top of
 // the page's body.
-constexpr double kBreite = 185.0;          // printable width
-constexpr double kSeitenhoehe = 282.0;     // 297 - top 10 - bottom 5
-constexpr double kFusshoehe = 13.8;        // page footer
+constexpr double kBreite = 185.0; // printable width
+constexpr double kSeitenhoehe = 282.0; // 297 - top 10 - bottom 5
+constexpr double kFusshoehe = 13.8; // page footer
 constexpr double kKoerper = kSeitenhoehe - kFusshoehe;
 
 // The subject table: where each field stands and the rules between them.
@@ -49,8 +49,7 @@ class BogenMaler {
 public:
     BogenMaler(QPagedPaintDevice& geraet, QPainter& p, const QDateTime& druckzeit)
         : geraet_(geraet), p_(p), druckzeit_(druckzeit), k_(geraet.logicalDpiY() / 25.4)
-    {
-    }
+    {}
 
     int seiten() const { return seiten_; }
 
@@ -145,9 +144,10 @@ private:
             schreibe(0, zy, z, f);
             zy += lh;
         }
-        schreibe(0, std::max(y + 10.6, zy), QStringLiteral("1) Anzahl der anrechenbaren Kurse aus der "
-                                                            "Qualifikationsphase     2) Summe der durchschnittlichen "
-                                                            "Jahresstunden"),
+        schreibe(0, std::max(y + 10.6, zy),
+                 QStringLiteral("1) Anzahl der anrechenbaren Kurse aus der "
+                                "Qualifikationsphase     2) Summe der durchschnittlichen "
+                                "Jahresstunden"),
                  f);
     }
 
@@ -192,7 +192,8 @@ private:
         // The declaration grows downwards.
         const QFont fText = schrift(10);
         double zy = y + 27.8;
-        for (const QString& z : umbrechen(Erklaerungstext(schule.BeratungsText, schule.Beratungshalbjahr), fText, kBreite)) {
+        for (const QString& z :
+             umbrechen(Erklaerungstext(schule.BeratungsText, schule.Beratungshalbjahr), fText, kBreite)) {
             schreibe(0, zy, z, fText);
             zy += zeilenhoehe(fText);
         }
@@ -296,8 +297,7 @@ private:
             const std::array<QString, 6>* werte;
             const QString* summe;
             const char* fussnote;
-        } reihen[] = {{1.3, "Kurse", &s.AnzK, &s.AnzK_Summe, "1)"},
-                      {6.6, "Wochenstd.", &s.AnzS, &s.AnzS_Summe, "2)"}};
+        } reihen[] = {{1.3, "Kurse", &s.AnzK, &s.AnzK_Summe, "1)"}, {6.6, "Wochenstd.", &s.AnzS, &s.AnzS_Summe, "2)"}};
         for (const auto& r : reihen) {
             const double oben = y + r.oben;
             schreibe(65, oben, QString::fromLatin1(r.titel), fett);

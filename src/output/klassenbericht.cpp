@@ -37,25 +37,26 @@ class Maler {
 public:
     Maler(QPagedPaintDevice& geraet, QPainter& p, const QDateTime& stand, const QString& titel)
         : geraet_(geraet), p_(p), stand_(stand), titel_(titel), k_(geraet.logicalDpiY() / 25.4)
-    {
-    }
+    {}
 
     int seiten() const { return seite_; }
 
     void uebersicht(const Klassenuebersicht& u)
     {
         static const Spalte spalten[] = {
-            {"Name", 38, Qt::AlignLeft},        {"Vorname", 28, Qt::AlignLeft},
-            {"Klasse", 14, Qt::AlignLeft},      {"Prüfungsordnung", 33, Qt::AlignLeft},
-            {"Rücklauf", 20, Qt::AlignLeft},    {"Letzte Änderung", 28, Qt::AlignLeft},
-            {"B", 8, Qt::AlignRight},           {"S", 8, Qt::AlignRight},
-            {"I", 8, Qt::AlignRight},           {"Erste Belegungsmeldung", 92, Qt::AlignLeft}};
+            {"Name", 38, Qt::AlignLeft},     {"Vorname", 28, Qt::AlignLeft},
+            {"Klasse", 14, Qt::AlignLeft},   {"Prüfungsordnung", 33, Qt::AlignLeft},
+            {"Rücklauf", 20, Qt::AlignLeft}, {"Letzte Änderung", 28, Qt::AlignLeft},
+            {"B", 8, Qt::AlignRight},        {"S", 8, Qt::AlignRight},
+            {"I", 8, Qt::AlignRight},        {"Erste Belegungsmeldung", 92, Qt::AlignLeft}};
         int zurueck = 0;
         for (const SchuelerUebersicht& s : u.schueler)
             zurueck += !s.DatumRuecklauf.isEmpty();
         neueSeite(QStringLiteral("Klassenübersicht"));
         text(0, y_, kBreite, kZeile, schrift(9),
-             QStringLiteral("%1 Schülerinnen und Schüler, davon %2 mit zurückgegebener Datei").arg(u.schueler.size()).arg(zurueck));
+             QStringLiteral("%1 Schülerinnen und Schüler, davon %2 mit zurückgegebener Datei")
+                 .arg(u.schueler.size())
+                 .arg(zurueck));
         y_ += kZeile + 1;
         const auto kopf = [&] {
             double x = 0;
@@ -165,8 +166,8 @@ private:
 
     QRectF mm(double x, double y, double b, double h) const { return {x * k_, y * k_, b * k_, h * k_}; }
 
-    void text(double x, double y, double b, double h, const QFont& f, const QString& t,
-              Qt::Alignment a = Qt::AlignLeft, bool kuerzen = false)
+    void text(double x, double y, double b, double h, const QFont& f, const QString& t, Qt::Alignment a = Qt::AlignLeft,
+              bool kuerzen = false)
     {
         p_.setFont(f);
         p_.setPen(Qt::black);
@@ -198,7 +199,8 @@ private:
     void seitenfuss()
     {
         linie(0, kFussY, kBreite, kFussY, 0.15);
-        text(0, kFussY + 0.5, kBreite, 4, schrift(7), QStringLiteral("Stand: %1").arg(stand_.toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
+        text(0, kFussY + 0.5, kBreite, 4, schrift(7),
+             QStringLiteral("Stand: %1").arg(stand_.toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
         text(0, kFussY + 0.5, kBreite, 4, schrift(7), QStringLiteral("Seite %1").arg(seite_), Qt::AlignRight);
     }
 

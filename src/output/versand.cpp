@@ -140,8 +140,9 @@ TVersandErgebnis SendenUndBeenden(TDM& dm, const TVersandAuftrag& auftrag, UserD
         dialogs.error(text);
         return ergebnis;
     }
-    if (dialogs.confirm(text + QStringLiteral("\n\nSoll der Ordner mit der Datei jetzt im Dateimanager geöffnet "
-                                              "werden?"))) {
+    if (dialogs.confirm(text
+                        + QStringLiteral("\n\nSoll der Ordner mit der Datei jetzt im Dateimanager geöffnet "
+                                         "werden?"))) {
         ergebnis.OrdnerGeoeffnet = auftrag.OrdnerOeffnen(ordner);
         if (!ergebnis.OrdnerGeoeffnet)
             dialogs.error(QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.")

@@ -11,7 +11,7 @@ struct FeldFarbeEintrag {
 
 // Row colours by task field; 9 and every other value are white.
 constexpr FeldFarbeEintrag kFeldFarben[] = {
-    {1, 0xD9E9FD}, {2, 0xC3DDFD}, {3, 0xA5CCFC},  {4, 0x85BAFA},  {5, 0xDEF1EA},
+    {1, 0xD9E9FD}, {2, 0xC3DDFD}, {3, 0xA5CCFC}, {4, 0x85BAFA},  {5, 0xDEF1EA},
     {6, 0xBCE4D7}, {7, 0xF1D9C5}, {8, 0xE3B48D}, {10, 0xD8D8D8}, {11, 0xBFBFBF},
 };
 constexpr TFarbe kWeiss = 0xFFFFFF;
@@ -48,15 +48,15 @@ TAbiGridData TAbiturGrid::NeueZeile(const QString& fachKrz, bool istFS, bool spr
     return z;
 }
 
-void TAbiturGrid::ZeileHinzufuegen(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt,
-                                   bool beginnJgGesperrt, int aufgabenfeld)
+void TAbiturGrid::ZeileHinzufuegen(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt, bool beginnJgGesperrt,
+                                   int aufgabenfeld)
 {
     Zeilen.push_back(NeueZeile(fachKrz, istFS, sprFolgeGesperrt, beginnJgGesperrt, aufgabenfeld));
     Zeiger = static_cast<int>(Zeilen.size()) - 1;
 }
 
-void TAbiturGrid::ZeileErneuern(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt,
-                                 bool beginnJgGesperrt, int aufgabenfeld)
+void TAbiturGrid::ZeileErneuern(const QString& fachKrz, bool istFS, bool sprFolgeGesperrt, bool beginnJgGesperrt,
+                                int aufgabenfeld)
 {
     const int i = ZeileSuchen(fachKrz);
     if (i < 0) {

@@ -23,7 +23,7 @@ QString FarbeHex(TFarbe farbe);
 struct TZellenFlags {
     bool Gesperrt = false; // read-only
     bool Konflikt = false; // marked as conflicting
-    bool Pflicht = false;  // required by the school profile
+    bool Pflicht = false; // required by the school profile
 };
 
 struct TAbiGridData {

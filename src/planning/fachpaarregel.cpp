@@ -10,8 +10,7 @@ namespace mivo {
 
 std::vector<FachPaarRegel> LadeFachPaarRegeln(Database& db, FachPaarTyp typ, const TFaecherKatalog& katalog)
 {
-    const ResultSet rs =
-        db.query(QString::fromLatin1(typ == FachPaarTyp::Profil ? qry::Profil : qry::NMFachKombi));
+    const ResultSet rs = db.query(QString::fromLatin1(typ == FachPaarTyp::Profil ? qry::Profil : qry::NMFachKombi));
     auto istFS = [&](const QString& fachKrz) {
         const TKatalogFach* f = katalog.NachKrz(fachKrz);
         return f && f->IstSprache == QLatin1String("J");

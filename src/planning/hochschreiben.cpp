@@ -43,8 +43,7 @@ class Lauf {
 public:
     Lauf(TPlanZeilenEditor& editor, const QString& von, const QString& bis)
         : editor_(editor), model_(editor.model()), a_(slotVon(von)), b_(slotVon(bis))
-    {
-    }
+    {}
 
     void ausfuehren()
     {

@@ -103,7 +103,8 @@ Klassenuebersicht KlassenuebersichtLesen(Database& db)
     }
     DeutschSortieren(u.schueler);
 
-    const ResultSet f = db.query(QStringLiteral("select ID, FachKrz, Bezeichnung from ABP_Faecher order by Sortierung, ID"));
+    const ResultSet f =
+        db.query(QStringLiteral("select ID, FachKrz, Bezeichnung from ABP_Faecher order by Sortierung, ID"));
     std::map<QString, size_t> fach;
     for (int i = 0; i < f.size(); ++i) {
         KursbedarfZeile z;
@@ -112,9 +113,9 @@ Klassenuebersicht KlassenuebersichtLesen(Database& db)
         fach.emplace(z.FachKrz, u.kursbedarf.size());
         u.kursbedarf.push_back(z);
     }
-    const ResultSet p = db.query(QStringLiteral(
-        "select FachKrz, Kursart_E1, Kursart_E2, Kursart_Q1, Kursart_Q2, Kursart_Q3, Kursart_Q4 "
-        "from ABP_SchuelerFaecher where Schueler_ID in (select ID from ABP_Schueler)"));
+    const ResultSet p = db.query(
+        QStringLiteral("select FachKrz, Kursart_E1, Kursart_E2, Kursart_Q1, Kursart_Q2, Kursart_Q3, Kursart_Q4 "
+                       "from ABP_SchuelerFaecher where Schueler_ID in (select ID from ABP_Schueler)"));
     for (const QVariantList& row : p.rows) {
         const auto it = fach.find(row[0].toString());
         if (it == fach.end())

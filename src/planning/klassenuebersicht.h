@@ -17,9 +17,9 @@ struct SchuelerUebersicht {
     int ID = 0;
     QString Name, Vorname, Klasse, PruefOrdnung;
     QString DatumRuecklauf; // as stored; empty = not returned
-    QString Zeitstempel;    // last change of the plan, as stored
+    QString Zeitstempel; // last change of the plan, as stored
     int anzahlB = 0, anzahlS = 0, anzahlI = 0;
-    QString ersteBMeldung;  // the first enrollment message by sort order
+    QString ersteBMeldung; // the first enrollment message by sort order
 };
 
 // The kinds of courses the demand counts, in this order.
@@ -35,10 +35,10 @@ struct KursbedarfZeile {
 };
 
 struct Klassenuebersicht {
-    QString Schule;             // first name line of the school
+    QString Schule; // first name line of the school
     QString Beratungshalbjahr;
-    std::vector<SchuelerUebersicht> schueler;  // in German alphabetical order
-    std::vector<KursbedarfZeile> kursbedarf;   // catalog order, subjects with courses only
+    std::vector<SchuelerUebersicht> schueler; // in German alphabetical order
+    std::vector<KursbedarfZeile> kursbedarf; // catalog order, subjects with courses only
 };
 
 // Reads the overview. Throws DbError.

@@ -131,8 +131,8 @@ QString KursartLK(const QString& buchstabe)
     return buchstabe;
 }
 
-QString ZKBuchstabe(int slot, const QString& statistikKrz, const QString& uSprache,
-                    const QString& kursartQ2, const PlanSchuldaten& schule)
+QString ZKBuchstabe(int slot, const QString& statistikKrz, const QString& uSprache, const QString& kursartQ2,
+                    const PlanSchuldaten& schule)
 {
     QString einstellung;
     if (statistikKrz == QLatin1String("GE"))

@@ -23,8 +23,8 @@ QString KursartLK(const QString& buchstabe);
 // offered in this cell: the school's setting for the subject is not "N",
 // the subject is taught in German, the column is Q2.1 or Q2.2, and Q1.2 is
 // not taken. Empty otherwise.
-QString ZKBuchstabe(int slot, const QString& statistikKrz, const QString& uSprache,
-                    const QString& kursartQ2, const PlanSchuldaten& schule);
+QString ZKBuchstabe(int slot, const QString& statistikKrz, const QString& uSprache, const QString& kursartQ2,
+                    const PlanSchuldaten& schule);
 
 // Restricts a base cycle by the letters the pair rules allow in slot
 // spalte: the school profile's letters, or when it gives none those of the

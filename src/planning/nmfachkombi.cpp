@@ -115,8 +115,8 @@ void TNMFachKombi::PlanEintragen(const QString& fachKrz, const QString& planmust
 QString TNMFachKombi::KonfliktMuster(const QString& fachKrz, const QString& statistikKrz) const
 {
     QString ergebnis = QStringLiteral("------");
-    const bool nurBelegteSemester = IstReligion(statistikKrz) || statistikKrz == QLatin1String("PL")
-                                    || statistikKrz == QLatin1String("VX");
+    const bool nurBelegteSemester =
+        IstReligion(statistikKrz) || statistikKrz == QLatin1String("PL") || statistikKrz == QLatin1String("VX");
     for (const TNMData& e : Eintraege) {
         if (e.Fach1 != fachKrz)
             continue;
@@ -188,8 +188,8 @@ QString TNMFachKombi::ErlaubteKursarten(const QString& fachKrz, const QString& s
                 buchstaben = QStringLiteral("MS");
         } else if (k1 == G && (k2 == L || k2 == G)) {
             if (partnerHatK2)
-                buchstaben = relSpalte == 0 && MusterZeichen(s2, Spalte) == X ? QStringLiteral("MS")
-                                                                                : QStringLiteral("L");
+                buchstaben =
+                    relSpalte == 0 && MusterZeichen(s2, Spalte) == X ? QStringLiteral("MS") : QStringLiteral("L");
         }
         BuchstabenAnhaengen(ergebnis, buchstaben);
     }

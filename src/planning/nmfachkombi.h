@@ -16,9 +16,9 @@ namespace mivo {
 
 // One direction of a rule: what it says about Fach1 with partner Fach2.
 struct TNMData {
-    QString Fach1;      // at most 20 characters
-    QString Kursart1;   // "GK", "LK" or empty; at most 3 characters
-    QString Muster1;    // rule pattern, "-" also for an additional course
+    QString Fach1; // at most 20 characters
+    QString Kursart1; // "GK", "LK" or empty; at most 3 characters
+    QString Muster1; // rule pattern, "-" also for an additional course
     int BeginnJg1 = -1; // begin year as a language; -1 = none
     bool IstFS1 = false;
     bool LKMoegl1 = true;
@@ -28,7 +28,7 @@ struct TNMData {
     int BeginnJg2 = -1;
     bool IstFS2 = false;
     bool LKMoegl2 = true;
-    QString Phasen;     // "E1E2Q1Q2Q3Q4" or "Q1Q2Q3Q4"
+    QString Phasen; // "E1E2Q1Q2Q3Q4" or "Q1Q2Q3Q4"
 };
 
 using TNMArray = std::vector<TNMData>;

@@ -20,10 +20,10 @@ inline constexpr TFarbe clRed = 0x0000FF;
 
 struct PlanSpalteInfo {
     const char* feld;
-    int breite;          // characters
-    const char* titel;   // lines separated by "~"
-    const char* gruppe;  // empty = none
-    bool dickeLinie;     // a thick line along the right edge
+    int breite; // characters
+    const char* titel; // lines separated by "~"
+    const char* gruppe; // empty = none
+    bool dickeLinie; // a thick line along the right edge
 };
 
 // The grid's columns in their order.

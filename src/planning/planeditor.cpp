@@ -88,8 +88,7 @@ bool inListe(const std::vector<PickListEntry>& liste, const QString& krz)
 
 TPlanEditor::TPlanEditor(PlanModel& model, PlanPruefung& pruefung, UserDialogs& dialogs)
     : model_(model), pruefung_(pruefung), dialogs_(dialogs), zeilen_(model, pruefung)
-{
-}
+{}
 
 bool TPlanEditor::auswaehlen(int zeile)
 {
@@ -341,8 +340,7 @@ TPlanEditor::TastenErgebnis TPlanEditor::TasteUnten(int zeile, std::optional<Pla
     }
     const bool beginnJg = gewaehlt == PlanFeld::FSBeginnJg;
     const int slot = gewaehlt ? PlanFeldSlot(*gewaehlt) : 0;
-    const bool erlaubt =
-        (slot >= 1 && slot <= kSemesterAnzahl) || gewaehlt == PlanFeld::Sprachenfolge || beginnJg;
+    const bool erlaubt = (slot >= 1 && slot <= kSemesterAnzahl) || gewaehlt == PlanFeld::Sprachenfolge || beginnJg;
     if (model_.dm().SprachenfolgeModus != 0 || !erlaubt || !auswaehlen(zeile)) {
         TasteAbgewiesen = true;
         return {};
@@ -678,8 +676,7 @@ bool TPlanEditor::ZeilenWiederherstellen(const std::vector<PlanRow>& zeilen)
 {
     std::vector<const PlanRow*> bekannt;
     for (const PlanRow& z : zeilen)
-        if (std::any_of(model_.zeilen().begin(), model_.zeilen().end(),
-                        [&](const PlanRow& m) { return m.id == z.id; }))
+        if (std::any_of(model_.zeilen().begin(), model_.zeilen().end(), [&](const PlanRow& m) { return m.id == z.id; }))
             bekannt.push_back(&z);
     if (bekannt.empty())
         return false;

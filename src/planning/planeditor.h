@@ -96,10 +96,7 @@ public:
     // row (Enter, unless the key was refused).
     bool TasteGedrueckt(int taste);
     // The Delete key on a cell (TasteUnten with Delete).
-    bool ZelleLeeren(int zeile, PlanFeld feld)
-    {
-        return TasteUnten(zeile, feld, taste::Entf).gespeichert;
-    }
+    bool ZelleLeeren(int zeile, PlanFeld feld) { return TasteUnten(zeile, feld, taste::Entf).gespeichert; }
     // The grid's current cell changed: a row left in edit state is stored
     // and checked.
     bool ZelleVerlassen();

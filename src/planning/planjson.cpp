@@ -29,17 +29,17 @@ QJsonObject PlanZeileJson(const PlanRow& zeile, const TAbiGridData& modell)
             kursarten.insert(SemesterCode(s), textOderNull(zeile.kursartIn(s)));
         zellen.insert(SemesterCode(s), flagsJson(modell.zelle(s)));
     }
-    return {{QStringLiteral("fachKrz"), zeile.fachKrz},
-            {QStringLiteral("fachBez"), zeile.fachBez},
-            {QStringLiteral("sprachenfolge"), textOderNull(zeile.sprachenfolge)},
-            {QStringLiteral("fsBeginnJg"), textOderNull(zeile.fsBeginnJg)},
-            {QStringLiteral("kursarten"), kursarten},
-            {QStringLiteral("abiturFach"),
-             zeile.abiturFach ? QJsonValue(*zeile.abiturFach) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("farbe"), FarbeHex(modell.Farbe)},
-            {QStringLiteral("sprFolgeGesperrt"), modell.SprFolgeGesperrt},
-            {QStringLiteral("beginnJgGesperrt"), modell.BeginnJgGesperrt},
-            {QStringLiteral("zellen"), zellen}};
+    return {
+        {QStringLiteral("fachKrz"), zeile.fachKrz},
+        {QStringLiteral("fachBez"), zeile.fachBez},
+        {QStringLiteral("sprachenfolge"), textOderNull(zeile.sprachenfolge)},
+        {QStringLiteral("fsBeginnJg"), textOderNull(zeile.fsBeginnJg)},
+        {QStringLiteral("kursarten"), kursarten},
+        {QStringLiteral("abiturFach"), zeile.abiturFach ? QJsonValue(*zeile.abiturFach) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("farbe"), FarbeHex(modell.Farbe)},
+        {QStringLiteral("sprFolgeGesperrt"), modell.SprFolgeGesperrt},
+        {QStringLiteral("beginnJgGesperrt"), modell.BeginnJgGesperrt},
+        {QStringLiteral("zellen"), zellen}};
 }
 
 QJsonArray PlanZeilenJson(PlanModel& model)
@@ -51,8 +51,8 @@ QJsonArray PlanZeilenJson(PlanModel& model)
     for (size_t i = 0; i < zeilen.size(); ++i) {
         // After a rebuild the model holds one row per plan row, in the same order.
         const TAbiGridData* g = i < grid.Zeilen.size() && grid.Zeilen[i].FachKrz == zeilen[i].fachKrz
-                                    ? &grid.Zeilen[i]
-                                    : grid.Zeile(zeilen[i].fachKrz);
+            ? &grid.Zeilen[i]
+            : grid.Zeile(zeilen[i].fachKrz);
         rows.append(PlanZeileJson(zeilen[i], g ? *g : ohneModell));
     }
     return rows;

@@ -53,7 +53,8 @@ bool PlanFeldSperren::gesperrt(const QString& feldname) const
     return false;
 }
 
-PlanModel::PlanModel(TDM& dm) : dm_(dm) {}
+PlanModel::PlanModel(TDM& dm) : dm_(dm)
+{}
 
 void PlanModel::PlanLaden(int schuelerId)
 {

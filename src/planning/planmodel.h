@@ -123,7 +123,7 @@ private:
     int schuelerId_ = 0;
     PlanSchuldaten schuldaten_;
     TFaecherKatalog katalog_;
-    std::vector<FachPaarRegel> nmRegeln_;     // the file's pairs that are not possible
+    std::vector<FachPaarRegel> nmRegeln_; // the file's pairs that are not possible
     std::vector<FachPaarRegel> profilRegeln_; // the school profile's pairs
     // The statistics codes of the catalog's languages by subject code (a
     // code the catalog holds twice has two).

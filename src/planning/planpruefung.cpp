@@ -14,8 +14,7 @@ TPruefErgebnis PlanPruefungDurchfuehren(TPruefungslauf& lauf, int schuelerId, co
 TPruefungslaufPruefung::TPruefungslaufPruefung(TPruefungslauf& lauf, int schuelerId, QString phase,
                                                const PlanModel* plan)
     : lauf_(lauf), schuelerId_(schuelerId), plan_(plan), phase_(std::move(phase))
-{
-}
+{}
 
 void TPruefungslaufPruefung::PruefungStarten()
 {

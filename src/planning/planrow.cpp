@@ -90,12 +90,18 @@ std::vector<PlanRow> LoadPlanRows(Database& db, int schuelerId, const TFaecherKa
         if (!c) {
             // The columns are looked up once, not per row.
             auto spalte = [&z](const QString& name) { return z.column(name); };
-            c = Spalten{spalte(QStringLiteral("ID")),          spalte(QStringLiteral("Schueler_ID")),
-                        spalte(QStringLiteral("Fach_ID")),     spalte(QStringLiteral("FachKrz")),
-                        spalte(QStringLiteral("AbiturFach")),  spalte(QStringLiteral("Sprachenfolge")),
-                        spalte(QStringLiteral("FS_BeginnJg")), spalte(QStringLiteral("Konflikt_AF")),
-                        spalte(QStringLiteral("Aufgabenfeld")), spalte(QStringLiteral("Fachgruppe")),
-                        spalte(QStringLiteral("Sortierung")),  {},
+            c = Spalten{spalte(QStringLiteral("ID")),
+                        spalte(QStringLiteral("Schueler_ID")),
+                        spalte(QStringLiteral("Fach_ID")),
+                        spalte(QStringLiteral("FachKrz")),
+                        spalte(QStringLiteral("AbiturFach")),
+                        spalte(QStringLiteral("Sprachenfolge")),
+                        spalte(QStringLiteral("FS_BeginnJg")),
+                        spalte(QStringLiteral("Konflikt_AF")),
+                        spalte(QStringLiteral("Aufgabenfeld")),
+                        spalte(QStringLiteral("Fachgruppe")),
+                        spalte(QStringLiteral("Sortierung")),
+                        {},
                         {}};
             for (int s = 1; s <= kSemesterAnzahl; ++s) {
                 c->kursart[s - 1] = spalte(QStringLiteral("Kursart_") + SemesterCode(s));

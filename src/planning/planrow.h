@@ -40,14 +40,14 @@ struct PlanRow {
     QString fachBez;
     std::array<QString, kSemesterAnzahl> angeboten; // the offered flags E1 .. Q4
     QString statistikKrz;
-    QString istFS;          // IstSprache
-    QString af12Moegl;      // LK_Moegl
-    QString af14Moegl;      // Abi_Moegl
-    QString uSprache;       // Unterichtssprache
+    QString istFS; // IstSprache
+    QString af12Moegl; // LK_Moegl
+    QString af14Moegl; // Abi_Moegl
+    QString uSprache; // Unterichtssprache
     QString alsNeueFSInSII;
     // Looked up by Fach_ID.
-    QString e1SM;           // E1_S_M
-    QString e2SM;           // E2_S_M
+    QString e1SM; // E1_S_M
+    QString e2SM; // E2_S_M
     // The pick-list text of FS_BeginnJg ("EF" for "10").
     QString fsBeginnJgLookup;
 

@@ -102,8 +102,8 @@ void TPlanVerlauf::Aufzeichnen(const std::vector<PlanRow>& vorher, const std::ve
             if (!zelleGleich(alt, neu, s))
                 zelle = s;
         // Only conflict marks changed: the subject alone names the step.
-        schritt.beschreibung = zelle ? ZellenBeschreibung(neu, zelle)
-                                     : (neu.fachBez.isEmpty() ? neu.fachKrz : neu.fachBez);
+        schritt.beschreibung =
+            zelle ? ZellenBeschreibung(neu, zelle) : (neu.fachBez.isEmpty() ? neu.fachKrz : neu.fachBez);
     } else {
         schritt.beschreibung = QStringLiteral("Änderungen in %1 Fächern").arg(schritt.nachher.size());
     }

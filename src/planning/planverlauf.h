@@ -45,8 +45,8 @@ public:
     // given; otherwise, for a change of one row, the cell of that row (the
     // cell SLOT when it changed, else the first changed cell); for a change
     // of several rows without a name, how many subjects changed.
-    void Aufzeichnen(const std::vector<PlanRow>& vorher, const std::vector<PlanRow>& nachher,
-                     const QString& name = {}, int slot = 0);
+    void Aufzeichnen(const std::vector<PlanRow>& vorher, const std::vector<PlanRow>& nachher, const QString& name = {},
+                     int slot = 0);
 
     bool KannRueckgaengig() const { return position_ > 0; }
     bool KannWiederholen() const { return position_ < schritte_.size(); }

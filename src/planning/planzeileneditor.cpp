@@ -76,7 +76,8 @@ int PlanFeldSlot(PlanFeld feld)
     return feld == PlanFeld::AbiturFach ? kAFSlot : 0;
 }
 
-TPlanZeilenEditor::TPlanZeilenEditor(PlanModel& model, PlanPruefung& pruefung) : model_(model), pruefung_(pruefung) {}
+TPlanZeilenEditor::TPlanZeilenEditor(PlanModel& model, PlanPruefung& pruefung) : model_(model), pruefung_(pruefung)
+{}
 
 // ---- The current row --------------------------------------------------------
 

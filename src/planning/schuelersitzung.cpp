@@ -6,7 +6,8 @@
 
 namespace mivo {
 
-TSchuelerSitzung::TSchuelerSitzung(TDM& dm, PlanModel* plan) : dm_(dm), plan_(plan) {}
+TSchuelerSitzung::TSchuelerSitzung(TDM& dm, PlanModel* plan) : dm_(dm), plan_(plan)
+{}
 
 TSchuelerSitzung::~TSchuelerSitzung() = default;
 

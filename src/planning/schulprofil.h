@@ -14,13 +14,13 @@ namespace mivo {
 
 // One direction of a rule: what it says about Fach1 with partner Fach2.
 struct TProfilData {
-    QString Fach1;    // at most 20 characters
+    QString Fach1; // at most 20 characters
     QString Kursart1; // "GK", "LK" or empty; at most 3 characters
-    QString Muster1;  // rule pattern of Fach1, 6 characters
+    QString Muster1; // rule pattern of Fach1, 6 characters
     QString Fach2;
     QString Kursart2;
     QString Muster2;
-    QString Phasen;   // "E1E2Q1Q2Q3Q4" or "Q1Q2Q3Q4"
+    QString Phasen; // "E1E2Q1Q2Q3Q4" or "Q1Q2Q3Q4"
 };
 
 using TProfilArray = std::vector<TProfilData>;

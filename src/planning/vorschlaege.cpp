@@ -116,7 +116,8 @@ std::optional<Kandidat> Suche::vormerken(std::vector<VorschlagSchritt> schritte,
     std::vector<Aenderung> aenderungen;
     for (const auto& [vorher, nachher] : schrittZeilen) {
         const int i = zeileVon(nachher.fachKrz);
-        auto it = std::find_if(aenderungen.begin(), aenderungen.end(), [i](const Aenderung& a) { return a.first == i; });
+        auto it =
+            std::find_if(aenderungen.begin(), aenderungen.end(), [i](const Aenderung& a) { return a.first == i; });
         if (it == aenderungen.end())
             aenderungen.emplace_back(i, nachher);
         else
@@ -283,8 +284,9 @@ void Suche::zweiSchritte(const std::vector<TMivoMessage>& offen)
                 break;
             const auto [i, slot] = zelle.second;
             for (TPlanEditor::SchrittVorschau& v : editor_.SchritteVorschauen(i, slot)) {
-                auto k = vormerken({erster->schritte[0], v.schritt},
-                                   {erster->schrittZeilen[0], {nachErstem[static_cast<size_t>(i)], std::move(v.zeile)}});
+                auto k =
+                    vormerken({erster->schritte[0], v.schritt},
+                              {erster->schrittZeilen[0], {nachErstem[static_cast<size_t>(i)], std::move(v.zeile)}});
                 if (!k)
                     continue;
                 neue.push_back(std::move(*k));
@@ -332,7 +334,8 @@ TVorschlag Suche::vorschlag(const Kandidat& k, const TMivoMessage& ziel) const
         const PlanRow& alt = basis_[static_cast<size_t>(i)];
         for (int s = 1; s <= kSemesterAnzahl; ++s)
             if (IstLeer(alt.kursart[static_cast<size_t>(s - 1)]) != IstLeer(zeile.kursart[static_cast<size_t>(s - 1)])
-                || alt.kursart[static_cast<size_t>(s - 1)].trimmed() != zeile.kursart[static_cast<size_t>(s - 1)].trimmed())
+                || alt.kursart[static_cast<size_t>(s - 1)].trimmed()
+                    != zeile.kursart[static_cast<size_t>(s - 1)].trimmed())
                 v.zellen.push_back({zeile.fachKrz, s});
         if (alt.abiturFach != zeile.abiturFach)
             v.zellen.push_back({zeile.fachKrz, kAFSlot});
@@ -376,9 +379,8 @@ std::vector<TMeldungsVorschlaege> Suche::suchen()
     for (const TMivoMessage& m : meldungen) {
         TMeldungsVorschlaege mv{m, {}, true};
         auto unter = [&](const std::vector<TMivoMessage>& liste) {
-            return std::any_of(liste.begin(), liste.end(), [&](const TMivoMessage& o) {
-                return meldungsSchluessel(o) == meldungsSchluessel(m);
-            });
+            return std::any_of(liste.begin(), liste.end(),
+                               [&](const TMivoMessage& o) { return meldungsSchluessel(o) == meldungsSchluessel(m); });
         };
         // Two steps only where no single step helps.
         const size_t schritteHoechstens = unter(offen) ? 2 : 1;

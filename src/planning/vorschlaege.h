@@ -29,8 +29,8 @@ inline constexpr const char* kKeinVorschlag = "Kein einfacher Vorschlag gefunden
 // One step of a suggestion, as the student would do it in the grid.
 struct VorschlagSchritt {
     QString fachKrz; // the row's subject code
-    int slot = 0;    // 1..6 = EF.1 .. Q2.2, 7 = the Abitur number (AF)
-    QString wert;    // the cell's value after the step; empty = the cell emptied
+    int slot = 0; // 1..6 = EF.1 .. Q2.2, 7 = the Abitur number (AF)
+    QString wert; // the cell's value after the step; empty = the cell emptied
     // The clicks along the cell's cycle that reach the value; 0 = the
     // Delete key empties the cell.
     int klicks = 0;
@@ -51,11 +51,11 @@ struct TVorschlag {
     // As a student reads it, e.g. "Sozialwissenschaften in Q1.1 schriftlich
     // (S) belegen — wird bis Q2.1 übernommen".
     QString text;
-    QStringList behebt;  // codes of the messages that disappear (the message itself first)
-    QStringList neu;     // codes of messages that appear (group I only)
-    QStringList folgen;  // what else changes, in German ("Kurse in Q1.1: 11 → 12", …)
+    QStringList behebt; // codes of the messages that disappear (the message itself first)
+    QStringList neu; // codes of messages that appear (group I only)
+    QStringList folgen; // what else changes, in German ("Kurse in Q1.1: 11 → 12", …)
     std::vector<VorschlagZelle> zellen; // every cell whose value changes, consequences included
-    int zusatzKurse = 0;   // courses added over all semesters (negative: fewer)
+    int zusatzKurse = 0; // courses added over all semesters (negative: fewer)
     int zusatzStunden = 0; // weekly hours added over all semesters
 };
 
@@ -72,9 +72,9 @@ struct TMeldungsVorschlaege {
 
 // What a search tried (the benchmark reports it).
 struct TVorschlagsStatistik {
-    int vorschauen = 0;    // steps previewed on a cell (duplicates included)
-    int kandidaten = 0;    // distinct candidate plans checked
-    int zweiSchritte = 0;  // of those, candidates of two steps
+    int vorschauen = 0; // steps previewed on a cell (duplicates included)
+    int kandidaten = 0; // distinct candidate plans checked
+    int zweiSchritte = 0; // of those, candidates of two steps
 };
 
 struct TVorschlagsGrenzen {

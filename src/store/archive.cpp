@@ -235,9 +235,10 @@ QString PackCounselingFile(const QString& path)
         if (zip_close(za.get()) != 0) {
             const zip_error_t* ze = zip_get_error(za.get());
             const int sys = zip_error_code_system(ze);
-            throw FileError(sys ? sys : EIO, QStringLiteral("Die Archivdatei kann nicht geschrieben werden: %1")
-                                                 .arg(sys ? SystemErrorText(sys) : QString::fromUtf8(zip_error_strerror(
-                                                                                       const_cast<zip_error_t*>(ze)))));
+            throw FileError(sys ? sys : EIO,
+                            QStringLiteral("Die Archivdatei kann nicht geschrieben werden: %1")
+                                .arg(sys ? SystemErrorText(sys)
+                                         : QString::fromUtf8(zip_error_strerror(const_cast<zip_error_t*>(ze)))));
         }
         za.release();
         fileops::CopyPermissions(path, work);

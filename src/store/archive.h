@@ -22,11 +22,11 @@ bool LooksLikeArchive(const QString& path);
 
 struct UnpackResult {
     enum class Status {
-        NotAnArchive,  // the file does not begin like an archive: it stays as it is
-        Unpacked,      // the counseling file is in place, unpacked
-        NotReadable,   // an archive that cannot be read, or the password does not fit
-        Refused,       // an archive beyond the limits or with unsafe entries
-        Failed,        // the unpacked file could not be written (full disk, no permission)
+        NotAnArchive, // the file does not begin like an archive: it stays as it is
+        Unpacked, // the counseling file is in place, unpacked
+        NotReadable, // an archive that cannot be read, or the password does not fit
+        Refused, // an archive beyond the limits or with unsafe entries
+        Failed, // the unpacked file could not be written (full disk, no permission)
     };
     Status status = Status::NotAnArchive;
     QString message; // the German reason for everything but NotAnArchive and Unpacked

@@ -18,8 +18,9 @@ namespace {
 // The students and their plan rows: a complete copy has as many of both.
 QString contentCount(Database& db)
 {
-    return db.scalar(QStringLiteral("select (select count(*) from ABP_Schueler) || '/' || (select count(*) from "
-                                    "ABP_SchuelerFaecher)"))
+    return db
+        .scalar(QStringLiteral("select (select count(*) from ABP_Schueler) || '/' || (select count(*) from "
+                               "ABP_SchuelerFaecher)"))
         .toString();
 }
 
@@ -40,8 +41,8 @@ QString WriteCompactedCopy(Database& source, const std::function<void(Database&)
     const QString work = fileops::CreateWorkFile(source.path());
     try {
         fileops::Step(FileStep::Write, work);
-        source.exec(QStringLiteral("ATTACH DATABASE %1 AS compacted KEY %2")
-                        .arg(QuotedStr(work), QuotedStr(source.key())));
+        source.exec(
+            QStringLiteral("ATTACH DATABASE %1 AS compacted KEY %2").arg(QuotedStr(work), QuotedStr(source.key())));
         try {
             // One transaction: the export otherwise syncs the disk once per table.
             source.exec(QStringLiteral("BEGIN"));
@@ -97,15 +98,15 @@ bool CompactDatabase(const QString& fileName, const QString& password, UserDialo
         RemoveStaleWorkFiles(fileName);
         const QString content = contentCount(source);
         const QString work = WriteCompactedCopy(source, {}, [&content](Database& copy) {
-            return contentCount(copy) == content
-                ? QString()
-                : QStringLiteral("In der komprimierten Kopie fehlen Schülerdaten.");
+            return contentCount(copy) == content ? QString()
+                                                 : QStringLiteral("In der komprimierten Kopie fehlen Schülerdaten.");
         });
         if (source.hasMoved()) {
             fileops::Discard(work);
-            throw FileError(ENOENT, QStringLiteral("Die Datei \"%1\" wurde während des Komprimierens verschoben "
-                                                   "oder ersetzt.")
-                                        .arg(fileName));
+            throw FileError(ENOENT,
+                            QStringLiteral("Die Datei \"%1\" wurde während des Komprimierens verschoben "
+                                           "oder ersetzt.")
+                                .arg(fileName));
         }
         try {
             fileops::Replace(work, fileName);

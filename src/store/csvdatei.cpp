@@ -14,10 +14,10 @@ namespace {
 
 // Windows-1252 where it differs from Latin-1 (0x80 to 0x9F); 0 = unused.
 // Used only when Qt was built without ICU and cannot decode it itself.
-constexpr std::array<char16_t, 32> kCp1252Oben = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252Oben = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 QString cp1252(const QByteArray& bytes)
 {
@@ -38,7 +38,7 @@ QString cp1252(const QByteArray& bytes)
 struct Sammler {
     std::vector<std::pair<int, std::vector<QByteArray>>> saetze;
     std::vector<QByteArray> felder;
-    int zeile = 1;     // the line being read
+    int zeile = 1; // the line being read
     int satzBeginn = 0; // line of the record's first field; 0 = none yet
 };
 
@@ -160,7 +160,8 @@ CsvTabelle CsvDateiLesen(const QString& pfad)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
-        throw CsvFehler(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
+        throw CsvFehler(
+            QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden: %2").arg(pfad, datei.errorString()));
     return CsvLesen(datei.readAll());
 }
 

@@ -95,10 +95,8 @@ int spaltenIndex(const QStringList& columns, const QString& name)
 
 } // namespace
 
-DbError::DbError(int code, const QString& text)
-    : std::runtime_error(germanText(code, text).toStdString()), code_(code)
-{
-}
+DbError::DbError(int code, const QString& text) : std::runtime_error(germanText(code, text).toStdString()), code_(code)
+{}
 
 int ResultSet::column(const QString& name) const
 {
@@ -159,8 +157,8 @@ void Statement::bind(const QVariantList& params)
         int rc;
         if (v.isNull() || !v.isValid()) {
             rc = sqlite3_bind_null(stmt_, n);
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
-                   || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::Bool) {
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt
+                   || v.typeId() == QMetaType::Bool) {
             rc = sqlite3_bind_int64(stmt_, n, v.toLongLong());
         } else if (v.typeId() == QMetaType::Double) {
             rc = sqlite3_bind_double(stmt_, n, v.toDouble());
@@ -176,8 +174,7 @@ int Statement::execute(const QVariantList& params)
 {
     bind(params);
     int rc;
-    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-    }
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {}
     sqlite3_reset(stmt_);
     check(db_, rc);
     return sqlite3_changes(db_);

@@ -100,8 +100,7 @@ public:
 
     // Opens an existing file (create=false) or creates it. Throws DbError when
     // the file cannot be opened, is no database, or the key does not fit.
-    void open(const QString& path, const QString& key, Share share = Share::DenyNone,
-              bool create = false);
+    void open(const QString& path, const QString& key, Share share = Share::DenyNone, bool create = false);
     void close();
     // Changes the share mode of the open connection: exclusive takes the
     // write lock at once and holds it; deny none releases it. Throws DbError

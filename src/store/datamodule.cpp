@@ -60,22 +60,14 @@ struct LanguageGroup {
 };
 
 constexpr LanguageGroup kNewLanguageGroups[] = {
-    {"A0", "Arabisch, Beginn in der Einführungsphase"},
-    {"Z0", "Neugriechisch, Beginn in der Einführungsphase"},
-    {"U0", "Rumänisch, Beginn in der Einführungsphase"},
-    {"T0", "Türkisch, Beginn in der Einführungsphase"},
-    {"S0", "Spanisch, Beginn in der Einführungsphase"},
-    {"R0", "Russisch, Beginn in der Einführungsphase"},
-    {"P0", "Polnisch, Beginn in der Einführungsphase"},
-    {"O0", "Portugiesisch, Beginn in der Einführungsphase"},
-    {"N0", "Niederländisch, Beginn in der Einführungsphase"},
-    {"L0", "Lateinisch, Beginn in der Einführungsphase"},
-    {"F0", "Französisch, Beginn in der Einführungsphase"},
-    {"K0", "Japanisch, Beginn in der Einführungsphase"},
-    {"I0", "Italienisch, Beginn in der Einführungsphase"},
-    {"H0", "Hebräisch, Beginn in der Einführungsphase"},
-    {"G0", "Griechisch, Beginn in der Einführungsphase"},
-    {"E0", "Englisch, Beginn in der Einführungsphase"},
+    {"A0", "Arabisch, Beginn in der Einführungsphase"},       {"Z0", "Neugriechisch, Beginn in der Einführungsphase"},
+    {"U0", "Rumänisch, Beginn in der Einführungsphase"},      {"T0", "Türkisch, Beginn in der Einführungsphase"},
+    {"S0", "Spanisch, Beginn in der Einführungsphase"},       {"R0", "Russisch, Beginn in der Einführungsphase"},
+    {"P0", "Polnisch, Beginn in der Einführungsphase"},       {"O0", "Portugiesisch, Beginn in der Einführungsphase"},
+    {"N0", "Niederländisch, Beginn in der Einführungsphase"}, {"L0", "Lateinisch, Beginn in der Einführungsphase"},
+    {"F0", "Französisch, Beginn in der Einführungsphase"},    {"K0", "Japanisch, Beginn in der Einführungsphase"},
+    {"I0", "Italienisch, Beginn in der Einführungsphase"},    {"H0", "Hebräisch, Beginn in der Einführungsphase"},
+    {"G0", "Griechisch, Beginn in der Einführungsphase"},     {"E0", "Englisch, Beginn in der Einführungsphase"},
     {"C0", "Chinesisch, Beginn in der Einführungsphase"},
 };
 
@@ -83,8 +75,8 @@ constexpr LanguageGroup kNewLanguageGroups[] = {
 
 TDM::TDM(UserDialogs& dialogs) : dialogs_(dialogs)
 {
-    const char* const sprFolge[] = {"-;kein Eintrag", "1;1. Fremdsprache", "2;2. Fremdsprache", "3;3. Fremdsprache",
-                                    "4;4. Fremdsprache", "P;Sprachprüfung", "N;Nachweis"};
+    const char* const sprFolge[] = {"-;kein Eintrag",    "1;1. Fremdsprache", "2;2. Fremdsprache", "3;3. Fremdsprache",
+                                    "4;4. Fremdsprache", "P;Sprachprüfung",   "N;Nachweis"};
     for (const char* row : sprFolge) {
         const QString text = QString::fromUtf8(row);
         mdSprFolge.push_back({GetToken(text, QStringLiteral(";"), 1), GetToken(text, QStringLiteral(";"), 2)});
@@ -123,8 +115,7 @@ bool TDM::UpgradeSchema()
     // A file without the version table is older than the table: it needs
     // the upgrade, and the upgrade creates the table.
     const bool hasVersionTable = conABP_.tableExists(QStringLiteral("ABP_Version"));
-    const QString version =
-        hasVersionTable ? conABP_.scalar(QString::fromLatin1(qry::Version)).toString() : QString();
+    const QString version = hasVersionTable ? conABP_.scalar(QString::fromLatin1(qry::Version)).toString() : QString();
     if (hasVersionTable && version >= QLatin1String(kSchemaVersion)) {
         if (version > QLatin1String(kSchemaVersion))
             dialogs_.warning(QStringLiteral(
@@ -302,8 +293,7 @@ int TDM::CompleteSubjectRows(int schuelerId)
     const bool hasStatistik = history.hasColumn(QStringLiteral("StatistikKrz"));
     for (int r = 0; r < history.size(); ++r) {
         const QString fachKrz = history.text(r, QStringLiteral("FachKrz"));
-        const QString statistikKrz =
-            hasStatistik ? history.text(r, QStringLiteral("StatistikKrz")) : fachKrz.left(2);
+        const QString statistikKrz = hasStatistik ? history.text(r, QStringLiteral("StatistikKrz")) : fachKrz.left(2);
         const QString reihenfolge = history.text(r, QStringLiteral("Reihenfolge"));
         const QVariant jahrgang = history.value(r, QStringLiteral("JahrgangVon"));
         const bool take = (!reihenfolge.isEmpty() && !jahrgang.isNull()) || reihenfolge == QLatin1String("N")

@@ -118,12 +118,12 @@ namespace {
 
 QVariantList fachValues(const FachRow& row, int id)
 {
-    return {textValue(row.fachKrz),      textValue(row.bezeichnung),    textValue(row.statistikKrz),
-            intValue(row.sortierung),    textValue(row.istSprache),     textValue(row.unterichtssprache),
-            textValue(row.lkMoegl),      textValue(row.e1),             textValue(row.e2),
-            textValue(row.q1),           textValue(row.q2),             textValue(row.q3),
-            textValue(row.q4),           textValue(row.abiMoegl),       textValue(row.alsNeueFSInSII),
-            textValue(row.leitfach),     textValue(row.leitfach2),      id};
+    return {textValue(row.fachKrz),   textValue(row.bezeichnung), textValue(row.statistikKrz),
+            intValue(row.sortierung), textValue(row.istSprache),  textValue(row.unterichtssprache),
+            textValue(row.lkMoegl),   textValue(row.e1),          textValue(row.e2),
+            textValue(row.q1),        textValue(row.q2),          textValue(row.q3),
+            textValue(row.q4),        textValue(row.abiMoegl),    textValue(row.alsNeueFSInSII),
+            textValue(row.leitfach),  textValue(row.leitfach2),   id};
 }
 
 // The copies of a catalog row's code, order, task field and group that the
@@ -134,15 +134,15 @@ void carryCatalogKeys(Database& db, const FachRow& row, int id)
                {textValue(row.fachKrz), intValue(row.sortierung), id});
     // Task field and group of the subject's statistics code; rows whose code
     // has no group keep their values, as an inner join would.
-    db.execute(QStringLiteral(
-                   "update ABP_SchuelerFaecher set "
-                   "Aufgabenfeld=(select FG.Aufgabenfeld from ABP_Fachgruppen FG, ABP_Faecher F "
-                   "where FG.Fach=F.StatistikKrz and F.ID=ABP_SchuelerFaecher.Fach_ID order by FG.rowid limit 1), "
-                   "Fachgruppe=(select FG.FachgruppeKrz from ABP_Fachgruppen FG, ABP_Faecher F "
-                   "where FG.Fach=F.StatistikKrz and F.ID=ABP_SchuelerFaecher.Fach_ID order by FG.rowid limit 1) "
-                   "where Fach_ID=? and exists(select 1 from ABP_Fachgruppen FG, ABP_Faecher F "
-                   "where FG.Fach=F.StatistikKrz and F.ID=ABP_SchuelerFaecher.Fach_ID)"),
-               {id});
+    db.execute(
+        QStringLiteral("update ABP_SchuelerFaecher set "
+                       "Aufgabenfeld=(select FG.Aufgabenfeld from ABP_Fachgruppen FG, ABP_Faecher F "
+                       "where FG.Fach=F.StatistikKrz and F.ID=ABP_SchuelerFaecher.Fach_ID order by FG.rowid limit 1), "
+                       "Fachgruppe=(select FG.FachgruppeKrz from ABP_Fachgruppen FG, ABP_Faecher F "
+                       "where FG.Fach=F.StatistikKrz and F.ID=ABP_SchuelerFaecher.Fach_ID order by FG.rowid limit 1) "
+                       "where Fach_ID=? and exists(select 1 from ABP_Fachgruppen FG, ABP_Faecher F "
+                       "where FG.Fach=F.StatistikKrz and F.ID=ABP_SchuelerFaecher.Fach_ID)"),
+        {id});
     db.execute(QStringLiteral("update ABP_NichtMoeglAbiFachKombi set Fach1_Krz=? where Fach1_ID=?"),
                {textValue(row.fachKrz), id});
     db.execute(QStringLiteral("update ABP_NichtMoeglAbiFachKombi set Fach2_Krz=? where Fach2_ID=?"),
@@ -167,12 +167,11 @@ int PostFach(Database& db, const FachRow& row, bool& faecherKeyChanged)
         id = *row.id;
         const std::optional<FachRow> old = ReadFach(db, id);
         if (!old)
-            throw std::runtime_error(
-                QStringLiteral("Das Fach mit der ID %1 ist nicht mehr im Fächerkatalog vorhanden.")
-                    .arg(id)
-                    .toStdString());
-        faecherKeyChanged = row.fachKrz != old->fachKrz || row.statistikKrz != old->statistikKrz
-            || row.sortierung != old->sortierung;
+            throw std::runtime_error(QStringLiteral("Das Fach mit der ID %1 ist nicht mehr im Fächerkatalog vorhanden.")
+                                         .arg(id)
+                                         .toStdString());
+        faecherKeyChanged =
+            row.fachKrz != old->fachKrz || row.statistikKrz != old->statistikKrz || row.sortierung != old->sortierung;
         db.execute(QStringLiteral("update ABP_Faecher set FachKrz=?, Bezeichnung=?, StatistikKrz=?, Sortierung=?, "
                                   "IstSprache=?, Unterichtssprache=?, LK_Moegl=?, E1=?, E2=?, Q1=?, Q2=?, Q3=?, "
                                   "Q4=?, Abi_Moegl=?, AlsNeueFSInSII=?, Leitfach=?, Leitfach2=? where ID=?"),
@@ -230,8 +229,7 @@ UnknownSubjectError::UnknownSubjectError(const QString& fachKrz)
                              .arg(fachKrz)
                              .toStdString()),
       fachKrz_(fachKrz)
-{
-}
+{}
 
 QChar FachKombiTyp(FachKombiTabelle table)
 {
@@ -289,11 +287,9 @@ void PostFachKombi(Database& db, FachKombiTabelle table, FachKombiRow& row)
 {
     FachKombiRow prepared = row;
     PrepareFachKombi(db, table, prepared);
-    const QVariantList values{textValue(prepared.fach1Krz), textValue(prepared.fach2Krz),
-                              intValue(prepared.fach1Id),   intValue(prepared.fach2Id),
-                              textValue(prepared.kursart1), textValue(prepared.kursart2),
-                              textValue(prepared.phase),    textValue(prepared.pk),
-                              textValue(prepared.typ)};
+    const QVariantList values{textValue(prepared.fach1Krz), textValue(prepared.fach2Krz), intValue(prepared.fach1Id),
+                              intValue(prepared.fach2Id),   textValue(prepared.kursart1), textValue(prepared.kursart2),
+                              textValue(prepared.phase),    textValue(prepared.pk),       textValue(prepared.typ)};
     if (prepared.rowId) {
         QVariantList params = values;
         params << *prepared.rowId;

@@ -93,7 +93,8 @@ FileFaultHook SetFileFaultHook(FileFaultHook h)
     return old;
 }
 
-FileError::FileError(int error, const QString& text) : std::runtime_error(text.toStdString()), error_(error) {}
+FileError::FileError(int error, const QString& text) : std::runtime_error(text.toStdString()), error_(error)
+{}
 
 QString SystemErrorText(int error)
 {

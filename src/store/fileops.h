@@ -15,12 +15,12 @@
 namespace mivo {
 
 enum class FileStep {
-    Create,     // a new work file, created exclusively
-    Write,      // data written into a work file (by this program or the database engine)
-    Sync,       // a file flushed to the disk
+    Create, // a new work file, created exclusively
+    Write, // data written into a work file (by this program or the database engine)
+    Sync, // a file flushed to the disk
     SyncFolder, // a folder's entries flushed to the disk
-    Rename,     // a file renamed (over an existing one, or never over one)
-    Remove,     // a file removed
+    Rename, // a file renamed (over an existing one, or never over one)
+    Remove, // a file removed
 };
 const char* FileStepName(FileStep step);
 

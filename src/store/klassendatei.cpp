@@ -119,11 +119,11 @@ void katalogSchreiben(Database& db, const std::vector<KatalogFach>& katalog)
         for (size_t j = i + 1; j < katalog.size(); ++j)
             if (katalog[i].Fachgruppe == QLatin1String("RE") && katalog[j].Fachgruppe == QLatin1String("RE")) {
                 const int id1 = static_cast<int>(i) + 1, id2 = static_cast<int>(j) + 1;
-                db.execute(QStringLiteral("insert into ABP_NichtMoeglAbiFachKombi (Fach1_Krz, Fach2_Krz, Fach1_ID, "
-                                          "Fach2_ID, Kursart1, Kursart2, Phase, PK, Typ) "
-                                          "values (?, ?, ?, ?, NULL, NULL, 'E1Q4', ?, '-')"),
-                           {katalog[i].FachKrz, katalog[j].FachKrz, id1, id2,
-                            QStringLiteral("%1--%2--").arg(id1).arg(id2)});
+                db.execute(
+                    QStringLiteral("insert into ABP_NichtMoeglAbiFachKombi (Fach1_Krz, Fach2_Krz, Fach1_ID, "
+                                   "Fach2_ID, Kursart1, Kursart2, Phase, PK, Typ) "
+                                   "values (?, ?, ?, ?, NULL, NULL, 'E1Q4', ?, '-')"),
+                    {katalog[i].FachKrz, katalog[j].FachKrz, id1, id2, QStringLiteral("%1--%2--").arg(id1).arg(id2)});
             }
 }
 
@@ -143,13 +143,14 @@ void schuldatenSchreiben(Database& db, const KlassenAngaben& a)
 {
     db.execute(QStringLiteral("delete from ABP_Schuldaten"));
     const QVariant zkBeginn = a.SchulformKrz == QLatin1String("WB") ? QVariant() : QVariant(QStringLiteral("Q3"));
-    db.execute(QStringLiteral("insert into ABP_Schuldaten (Schulnr, SchulformKrz, SchulformBez, Bezeichnung1, "
-                              "Bezeichnung2, Bezeichnung3, PruefOrdnung, PruefPhase, BilingualSprachen, "
-                              "Beratungslehrer, BeratungslehrerEMail, ZK_Beginn_GE, ZK_Beginn_SW, AusdruckAlleFaecher, "
-                              "Beratungshalbjahr, FS_NurMitSF) values (?, ?, ?, ?, ?, ?, ?, 'E', '', ?, ?, ?, ?, 'N', ?, 'N')"),
-               {QStringLiteral("Mivo%1").arg(a.SprachenfolgeModus), a.SchulformKrz, schulformBezeichnung(a.SchulformKrz),
-                a.Schule, a.Strasse, a.Ort, a.PruefOrdnung, a.Beratungslehrer, a.EMail, zkBeginn, zkBeginn,
-                a.Beratungshalbjahr});
+    db.execute(QStringLiteral(
+                   "insert into ABP_Schuldaten (Schulnr, SchulformKrz, SchulformBez, Bezeichnung1, "
+                   "Bezeichnung2, Bezeichnung3, PruefOrdnung, PruefPhase, BilingualSprachen, "
+                   "Beratungslehrer, BeratungslehrerEMail, ZK_Beginn_GE, ZK_Beginn_SW, AusdruckAlleFaecher, "
+                   "Beratungshalbjahr, FS_NurMitSF) values (?, ?, ?, ?, ?, ?, ?, 'E', '', ?, ?, ?, ?, 'N', ?, 'N')"),
+               {QStringLiteral("Mivo%1").arg(a.SprachenfolgeModus), a.SchulformKrz,
+                schulformBezeichnung(a.SchulformKrz), a.Schule, a.Strasse, a.Ort, a.PruefOrdnung, a.Beratungslehrer,
+                a.EMail, zkBeginn, zkBeginn, a.Beratungshalbjahr});
 }
 
 } // namespace
@@ -187,7 +188,8 @@ std::vector<KatalogFach> KatalogAusCsv(const CsvTabelle& csv)
 {
     for (const char* pflicht : {"FachKrz", "Bezeichnung", "StatistikKrz", "Fachgruppe", "Aufgabenfeld"})
         if (!csv.spalte(QString::fromLatin1(pflicht)))
-            throw KlassenFehler(QStringLiteral("Dem Fächerkatalog fehlt die Spalte %1.").arg(QString::fromLatin1(pflicht)));
+            throw KlassenFehler(
+                QStringLiteral("Dem Fächerkatalog fehlt die Spalte %1.").arg(QString::fromLatin1(pflicht)));
     std::vector<KatalogFach> katalog;
     QSet<QString> kuerzel;
     std::map<QString, std::pair<QString, int>> gruppeVonCode;
@@ -198,7 +200,9 @@ std::vector<KatalogFach> KatalogAusCsv(const CsvTabelle& csv)
         f.Bezeichnung = csv.feld(z, QStringLiteral("Bezeichnung"));
         f.StatistikKrz = csv.feld(z, QStringLiteral("StatistikKrz")).toUpper();
         f.Fachgruppe = csv.feld(z, QStringLiteral("Fachgruppe")).toUpper();
-        const auto fehler = [&](const QString& text) { return KlassenFehler(QStringLiteral("Zeile %1: %2").arg(z.zeile).arg(text)); };
+        const auto fehler = [&](const QString& text) {
+            return KlassenFehler(QStringLiteral("Zeile %1: %2").arg(z.zeile).arg(text));
+        };
         if (f.FachKrz.isEmpty() || f.FachKrz.size() > 20)
             throw fehler(QStringLiteral("Das Fachkürzel fehlt oder ist länger als 20 Zeichen."));
         if (kuerzel.contains(f.FachKrz))
@@ -219,7 +223,8 @@ std::vector<KatalogFach> KatalogAusCsv(const CsvTabelle& csv)
             throw fehler(QStringLiteral("Das Statistik-Kürzel \"%1\" steht weiter oben mit einer anderen Fachgruppe "
                                         "oder einem anderen Aufgabenfeld.")
                              .arg(f.StatistikKrz));
-        f.Sortierung = ganzzahl(csv, z, QStringLiteral("Sortierung")).value_or(10 * (static_cast<int>(katalog.size()) + 1));
+        f.Sortierung =
+            ganzzahl(csv, z, QStringLiteral("Sortierung")).value_or(10 * (static_cast<int>(katalog.size()) + 1));
         f.IstSprache = flagge(csv, z, QStringLiteral("IstSprache"), f.IstSprache);
         f.LK_Moegl = flagge(csv, z, QStringLiteral("LK_Moegl"), f.LK_Moegl);
         f.Abi_Moegl = flagge(csv, z, QStringLiteral("Abi_Moegl"), f.Abi_Moegl);
@@ -239,7 +244,8 @@ std::vector<KatalogFach> KatalogAusCsv(const CsvTabelle& csv)
         f.Leitfach = csv.feld(z, QStringLiteral("Leitfach")).toUpper();
         f.Leitfach2 = csv.feld(z, QStringLiteral("Leitfach2")).toUpper();
         if (f.Leitfach.size() > 2 || f.Leitfach2.size() > 2)
-            throw fehler(QStringLiteral("Ein Leitfach wird mit seinem Statistik-Kürzel (ein oder zwei Zeichen) angegeben."));
+            throw fehler(
+                QStringLiteral("Ein Leitfach wird mit seinem Statistik-Kürzel (ein oder zwei Zeichen) angegeben."));
         katalog.push_back(std::move(f));
     }
     if (katalog.empty())
@@ -258,12 +264,15 @@ void KlassenAngabenPruefen(KlassenAngaben& a)
         const QString& wert;
         int laenge;
         const char* name;
-    } texte[] = {{a.Schule, 50, "Der Name der Schule"},       {a.Strasse, 50, "Die Straße"},
-                 {a.Ort, 50, "Der Ort"},                       {a.Beratungslehrer, 50, "Der Name der Lehrkraft"},
+    } texte[] = {{a.Schule, 50, "Der Name der Schule"},
+                 {a.Strasse, 50, "Die Straße"},
+                 {a.Ort, 50, "Der Ort"},
+                 {a.Beratungslehrer, 50, "Der Name der Lehrkraft"},
                  {a.EMail, 100, "Die E-Mail-Adresse"}};
     for (const auto& t : texte)
         if (t.wert.size() > t.laenge)
-            throw KlassenFehler(QStringLiteral("%1 ist länger als %2 Zeichen.").arg(QString::fromUtf8(t.name)).arg(t.laenge));
+            throw KlassenFehler(
+                QStringLiteral("%1 ist länger als %2 Zeichen.").arg(QString::fromUtf8(t.name)).arg(t.laenge));
     if (a.PruefOrdnung.isEmpty())
         a.PruefOrdnung = StandardPruefOrdnung(a.SchulformKrz);
     if (!PruefOrdnungenDerSchulform(a.SchulformKrz).contains(a.PruefOrdnung))

@@ -65,9 +65,9 @@ std::vector<KatalogFach> KatalogAusCsv(const CsvTabelle& csv);
 // What `class new` is told about the school.
 struct KlassenAngaben {
     QString SchulformKrz;
-    QString Schule;   // first name line
-    QString Strasse;  // second line
-    QString Ort;      // third line
+    QString Schule; // first name line
+    QString Strasse; // second line
+    QString Ort; // third line
     QString PruefOrdnung;
     QString Beratungslehrer;
     QString EMail;

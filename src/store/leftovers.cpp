@@ -45,7 +45,7 @@ std::optional<QString> RecoverMissingFile(const QString& path)
     QStringList candidates{BackupName(path), path + QStringLiteral(".pack")};
     // Work files of this edition, the newest first.
     const QFileInfoList work = fi.absoluteDir().entryInfoList({fileops::WorkFilePrefix(path) + QLatin1Char('*')},
-                                                             QDir::Files | QDir::Hidden, QDir::Time);
+                                                              QDir::Files | QDir::Hidden, QDir::Time);
     for (const QFileInfo& w : work)
         if (!w.fileName().endsWith(QLatin1String("-journal")))
             candidates << w.absoluteFilePath();
@@ -71,8 +71,8 @@ void RemoveStaleWorkFiles(const QString& path)
     if (!fi.exists())
         return;
     const QDateTime limit = QDateTime::currentDateTime().addSecs(-3600);
-    const QFileInfoList work = fi.absoluteDir().entryInfoList({fileops::WorkFilePrefix(path) + QLatin1Char('*')},
-                                                             QDir::Files | QDir::Hidden);
+    const QFileInfoList work =
+        fi.absoluteDir().entryInfoList({fileops::WorkFilePrefix(path) + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     for (const QFileInfo& w : work)
         if (w.lastModified() < limit)
             fileops::Discard(w.absoluteFilePath());

@@ -27,8 +27,9 @@ void CreateDeliveredFile(const QString& path, const QString& sqlScript)
 
 void CreateCounselingFile(const QString& path)
 {
-    CreateDeliveredFile(path, QStringLiteral("insert into ABP_Schuldaten (Schulnr, SchulformKrz, Beratungshalbjahr) "
-                                             "values ('Mivo', 'GY', 'EF.1');"));
+    CreateDeliveredFile(path,
+                        QStringLiteral("insert into ABP_Schuldaten (Schulnr, SchulformKrz, Beratungshalbjahr) "
+                                       "values ('Mivo', 'GY', 'EF.1');"));
     SilentDialogs silent;
     TDM dm(silent);
     dm.Connect(path);

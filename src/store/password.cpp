@@ -10,7 +10,8 @@ QString ScramblePassword(const QString& text)
     return result;
 }
 
-PasswordChangeValidator::PasswordChangeValidator(const PasswordRequest& request) : request_(request) {}
+PasswordChangeValidator::PasswordChangeValidator(const PasswordRequest& request) : request_(request)
+{}
 
 PasswordDialogStart PasswordChangeValidator::start() const
 {

@@ -23,7 +23,7 @@ QString ScramblePassword(const QString& text);
 
 // What a password entry is asked with.
 struct PasswordRequest {
-    QString caption;     // empty = the dialog's own caption "Kennwort eingeben"
+    QString caption; // empty = the dialog's own caption "Kennwort eingeben"
     QString oldPassword; // empty = no old password to confirm
     bool caseInsensitive = false;
     bool allowEmpty = false;

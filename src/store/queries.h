@@ -9,8 +9,10 @@ inline constexpr const char* SchuelerFaecher =
 inline constexpr const char* SF_Pruefen = SchuelerFaecher;
 inline constexpr const char* Faecher = "select * from ABP_Faecher\r\norder by Sortierung";
 inline constexpr const char* Fachgr = "select * from ABP_Fachgruppen";
-inline constexpr const char* KursartenE = "select Klartext, Kursart from ABP_Kursarten\r\nwhere E1='J'\r\norder by Sortierung";
-inline constexpr const char* KursartenQ = "select Klartext, Kursart from ABP_Kursarten\r\nwhere Q1='J'\r\norder by Sortierung";
+inline constexpr const char* KursartenE =
+    "select Klartext, Kursart from ABP_Kursarten\r\nwhere E1='J'\r\norder by Sortierung";
+inline constexpr const char* KursartenQ =
+    "select Klartext, Kursart from ABP_Kursarten\r\nwhere Q1='J'\r\norder by Sortierung";
 inline constexpr const char* NMFachKombi =
     "select * from ABP_NichtMoeglAbiFachKombi\r\nwhere Typ='-'\r\norder by Fach1_Krz";
 inline constexpr const char* Profil = "select * from ABP_NichtMoeglAbiFachKombi\r\nwhere Typ='+'\r\norder by Fach1_Krz";

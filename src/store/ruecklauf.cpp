@@ -28,15 +28,15 @@ namespace {
 
 // Columns of the student row that the student's program writes.
 const char* const kSchuelerSpalten[] = {
-    "SPP", "Bilingual", "Sportattest", "Kommentar", "PruefOrdnung", "DatumBeratung", "Zeitstempel", "PruefPhase",
-    "AnzK_E1", "AnzK_E2", "AnzK_Q1", "AnzK_Q2", "AnzK_Q3", "AnzK_Q4", "AnzS_E1", "AnzS_E2", "AnzS_Q1", "AnzS_Q2",
-    "AnzS_Q3", "AnzS_Q4", "AnzK_Summe", "AnzS_Summe"};
+    "SPP",     "Bilingual", "Sportattest", "Kommentar", "PruefOrdnung", "DatumBeratung", "Zeitstempel", "PruefPhase",
+    "AnzK_E1", "AnzK_E2",   "AnzK_Q1",     "AnzK_Q2",   "AnzK_Q3",      "AnzK_Q4",       "AnzS_E1",     "AnzS_E2",
+    "AnzS_Q1", "AnzS_Q2",   "AnzS_Q3",     "AnzS_Q4",   "AnzK_Summe",   "AnzS_Summe"};
 
 // Plan columns taken over as they are (ID and Fach_ID are the class file's).
 const char* const kPlanSpalten[] = {
-    "FachKrz", "Kursart_E1", "Kursart_E2", "Kursart_Q1", "Kursart_Q2", "Kursart_Q3", "Kursart_Q4", "AbiturFach",
-    "Sprachenfolge", "FS_BeginnJg", "Konflikt_E1", "Konflikt_E2", "Konflikt_Q1", "Konflikt_Q2", "Konflikt_Q3",
-    "Konflikt_Q4", "Konflikt_AF", "Aufgabenfeld", "Fachgruppe", "Sortierung", "Bemerkungen"};
+    "FachKrz",     "Kursart_E1",    "Kursart_E2",  "Kursart_Q1",   "Kursart_Q2",  "Kursart_Q3",  "Kursart_Q4",
+    "AbiturFach",  "Sprachenfolge", "FS_BeginnJg", "Konflikt_E1",  "Konflikt_E2", "Konflikt_Q1", "Konflikt_Q2",
+    "Konflikt_Q3", "Konflikt_Q4",   "Konflikt_AF", "Aufgabenfeld", "Fachgruppe",  "Sortierung",  "Bemerkungen"};
 
 QString schuelerText(const ResultSet& rs, int row)
 {
@@ -109,9 +109,9 @@ Rueckgabe rueckgabeLesen(const QString& datei)
         return r;
     }
     const QString eintrag = eintragsname(datei);
-    const QString kopie = QDir(ordner.path())
-                              .filePath(eintrag.isEmpty() ? QFileInfo(datei).completeBaseName() + QStringLiteral(".mvd")
-                                                          : eintrag);
+    const QString kopie =
+        QDir(ordner.path())
+            .filePath(eintrag.isEmpty() ? QFileInfo(datei).completeBaseName() + QStringLiteral(".mvd") : eintrag);
     if (!QFile::copy(datei, kopie)) {
         r.fehler = QStringLiteral("Die Datei kann nicht gelesen werden.");
         return r;
@@ -238,7 +238,8 @@ RuecklaufEintrag uebernehmen(Database& klasse, const ResultSet& klassenSchule, c
     }
     setzen << QStringLiteral("DatumRuecklauf=?");
     werte << QDate::currentDate().toString(Qt::ISODate) << id;
-    klasse.execute(QStringLiteral("update ABP_Schueler set %1 where ID=?").arg(setzen.join(QStringLiteral(", "))), werte);
+    klasse.execute(QStringLiteral("update ABP_Schueler set %1 where ID=?").arg(setzen.join(QStringLiteral(", "))),
+                   werte);
 
     // The plan: the class file's keys, its catalog's subject IDs.
     klasse.execute(QStringLiteral("delete from ABP_SchuelerFaecher where Schueler_ID=?"), {id});
@@ -301,8 +302,8 @@ QStringList RuecklaufDateienSammeln(const QStringList& pfade)
         if (!fi.exists())
             throw KlassenFehler(QStringLiteral("\"%1\" ist nicht vorhanden.").arg(pfad));
         if (fi.isDir()) {
-            const QFileInfoList inhalt = QDir(pfad).entryInfoList({QStringLiteral("*.mvd"), QStringLiteral("*.zip")},
-                                                                  QDir::Files, QDir::Name);
+            const QFileInfoList inhalt =
+                QDir(pfad).entryInfoList({QStringLiteral("*.mvd"), QStringLiteral("*.zip")}, QDir::Files, QDir::Name);
             for (const QFileInfo& d : inhalt)
                 dateien << d.filePath();
         } else {
@@ -317,12 +318,14 @@ QStringList RuecklaufDateienSammeln(const QStringList& pfade)
 
 QString KlassendateiSichern(const QString& pfad)
 {
-    const QString basis = pfad + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString basis =
+        pfad + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString ziel = basis + QStringLiteral(".bak");
     for (int n = 2; QFileInfo::exists(ziel); ++n)
         ziel = basis + QStringLiteral("-%1.bak").arg(n);
     if (!QFile::copy(pfad, ziel))
-        throw KlassenFehler(QStringLiteral("Die Sicherung \"%1\" der Klassendatei kann nicht angelegt werden.").arg(ziel));
+        throw KlassenFehler(
+            QStringLiteral("Die Sicherung \"%1\" der Klassendatei kann nicht angelegt werden.").arg(ziel));
     return ziel;
 }
 

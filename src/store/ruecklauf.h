@@ -17,12 +17,12 @@ class Database;
 enum class RuecklaufStatus { Uebernommen, Abgelehnt, Aelter };
 
 struct RuecklaufEintrag {
-    QString datei;    // the returned file as given
+    QString datei; // the returned file as given
     QString schueler; // "Name, Vorname (Klasse)"; empty when not identified
     int schuelerId = 0;
     RuecklaufStatus status = RuecklaufStatus::Abgelehnt;
-    QString grund;    // German reason for a refused or older file
-    int anzahlB = 0;  // messages of the returned file by group
+    QString grund; // German reason for a refused or older file
+    int anzahlB = 0; // messages of the returned file by group
     int anzahlS = 0;
 };
 

@@ -27,15 +27,17 @@ QStringList BaseSchemaStatements()
                        "Abi_Moegl varchar(1), AlsNeueFSInSII varchar(1), Leitfach varchar(2), Leitfach2 varchar(2))"),
         QStringLiteral("create table ABP_Fachgruppen (Fach varchar(2), Bezeichnung varchar(80), "
                        "FachgruppeKrz varchar(2), Aufgabenfeld integer, Sortierung integer)"),
-        QStringLiteral("create table ABP_Kursarten (Kursart varchar(5), Klartext varchar(50), E1 varchar(1), "
-                       "E2 varchar(1), Q1 varchar(1), Q2 varchar(1), Q3 varchar(1), Q4 varchar(1), Sortierung integer)"),
-        QStringLiteral("create table ABP_SchuelerFaecher (ID integer not null primary key, Schueler_ID integer, "
-                       "Fach_ID integer, FachKrz varchar(20), Kursart_E1 varchar(1), Kursart_E2 varchar(1), "
-                       "Kursart_Q1 varchar(2), Kursart_Q2 varchar(2), Kursart_Q3 varchar(2), Kursart_Q4 varchar(2), "
-                       "AbiturFach integer, Sprachenfolge varchar(1), FS_BeginnJg varchar(2), Konflikt_E1 varchar(1), "
-                       "Konflikt_E2 varchar(1), Konflikt_Q1 varchar(1), Konflikt_Q2 varchar(1), Konflikt_Q3 varchar(1), "
-                       "Konflikt_Q4 varchar(1), Konflikt_AF varchar(1), Aufgabenfeld integer, Fachgruppe varchar(5), "
-                       "Sortierung integer, Bemerkungen varchar(50))"),
+        QStringLiteral(
+            "create table ABP_Kursarten (Kursart varchar(5), Klartext varchar(50), E1 varchar(1), "
+            "E2 varchar(1), Q1 varchar(1), Q2 varchar(1), Q3 varchar(1), Q4 varchar(1), Sortierung integer)"),
+        QStringLiteral(
+            "create table ABP_SchuelerFaecher (ID integer not null primary key, Schueler_ID integer, "
+            "Fach_ID integer, FachKrz varchar(20), Kursart_E1 varchar(1), Kursart_E2 varchar(1), "
+            "Kursart_Q1 varchar(2), Kursart_Q2 varchar(2), Kursart_Q3 varchar(2), Kursart_Q4 varchar(2), "
+            "AbiturFach integer, Sprachenfolge varchar(1), FS_BeginnJg varchar(2), Konflikt_E1 varchar(1), "
+            "Konflikt_E2 varchar(1), Konflikt_Q1 varchar(1), Konflikt_Q2 varchar(1), Konflikt_Q3 varchar(1), "
+            "Konflikt_Q4 varchar(1), Konflikt_AF varchar(1), Aufgabenfeld integer, Fachgruppe varchar(5), "
+            "Sortierung integer, Bemerkungen varchar(50))"),
         QStringLiteral("create table ABP_SchuelerSprachenfolge (Schueler_ID integer, FachKrz varchar(20), "
                        "StatistikKrz varchar(2), Reihenfolge varchar(1), JahrgangVon integer, AbschnittVon integer)"),
         QStringLiteral("create table ABP_SchuelerFehlermeldungen (Schueler_ID integer, Fehlercode varchar(20), "

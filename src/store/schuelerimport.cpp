@@ -30,14 +30,15 @@ struct Schule {
     QString SchulformKrz;
     QString PruefOrdnung;
     QString Beratungslehrer;
-    QSet<QString> sprachKuerzel;   // catalog codes of the languages
-    QSet<QChar> sprachBuchstaben;  // first letters of their statistics codes
+    QSet<QString> sprachKuerzel; // catalog codes of the languages
+    QSet<QChar> sprachBuchstaben; // first letters of their statistics codes
 };
 
 Schule schuleLesen(Database& db)
 {
     Schule s;
-    const ResultSet sd = db.query(QStringLiteral("select SchulformKrz, PruefOrdnung, Beratungslehrer from ABP_Schuldaten"));
+    const ResultSet sd =
+        db.query(QStringLiteral("select SchulformKrz, PruefOrdnung, Beratungslehrer from ABP_Schuldaten"));
     if (!sd.empty()) {
         s.SchulformKrz = sd.text(0, QStringLiteral("SchulformKrz"));
         s.PruefOrdnung = sd.text(0, QStringLiteral("PruefOrdnung"));
@@ -65,7 +66,9 @@ bool istJahrgang(int jg, const QString& schulform)
 
 ImportZeile zeilePruefen(const CsvTabelle& csv, const CsvZeile& z, const Schule& schule, const QString& ordnungSpalte)
 {
-    const auto fehler = [&](const QString& text) { return KlassenFehler(QStringLiteral("Zeile %1: %2").arg(z.zeile).arg(text)); };
+    const auto fehler = [&](const QString& text) {
+        return KlassenFehler(QStringLiteral("Zeile %1: %2").arg(z.zeile).arg(text));
+    };
     ImportZeile r;
     r.zeile = z.zeile;
     r.Name = csv.feld(z, QStringLiteral("Name"));
@@ -83,8 +86,9 @@ ImportZeile zeilePruefen(const CsvTabelle& csv, const CsvZeile& z, const Schule&
     if (r.PruefOrdnung.isEmpty())
         r.PruefOrdnung = schule.PruefOrdnung;
     else if (!PruefOrdnungenDerSchulform(schule.SchulformKrz).contains(r.PruefOrdnung))
-        throw fehler(QStringLiteral("Die Prüfungsordnung \"%1\" gibt es an dieser Schule nicht; möglich sind %2.")
-                         .arg(r.PruefOrdnung, PruefOrdnungenDerSchulform(schule.SchulformKrz).join(QStringLiteral(", "))));
+        throw fehler(
+            QStringLiteral("Die Prüfungsordnung \"%1\" gibt es an dieser Schule nicht; möglich sind %2.")
+                .arg(r.PruefOrdnung, PruefOrdnungenDerSchulform(schule.SchulformKrz).join(QStringLiteral(", "))));
 
     for (int n = 1; n <= 4; ++n) {
         const QString code = csv.feld(z, QStringLiteral("Sprache%1").arg(n));
@@ -182,13 +186,16 @@ ImportErgebnis SchuelerImportieren(Database& db, const CsvTabelle& csv)
         } else {
             id = NextID(db, QStringLiteral("ABP_Schueler"), QStringLiteral("ID"));
             // Rows left under the new key by a student deleted improperly go first.
-            for (const char* tabelle : {"ABP_SchuelerFaecher", "ABP_SchuelerFehlermeldungen", "ABP_SchuelerSprachenfolge"})
-                db.execute(QStringLiteral("delete from %1 where Schueler_ID=?").arg(QString::fromLatin1(tabelle)), {id});
-            db.execute(QStringLiteral("insert into ABP_Schueler (ID, Name, Vorname, Klasse, Geschlecht, SPP, Bilingual, "
-                                      "Sportattest, PruefOrdnung, EMail, Beratungslehrer) "
-                                      "values (?, ?, ?, ?, ?, 'N', '-', 'N', ?, ?, ?)"),
-                       {id, r.Name, r.Vorname, r.Klasse, geschlecht, r.PruefOrdnung,
-                        r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail), schule.Beratungslehrer});
+            for (const char* tabelle :
+                 {"ABP_SchuelerFaecher", "ABP_SchuelerFehlermeldungen", "ABP_SchuelerSprachenfolge"})
+                db.execute(QStringLiteral("delete from %1 where Schueler_ID=?").arg(QString::fromLatin1(tabelle)),
+                           {id});
+            db.execute(
+                QStringLiteral("insert into ABP_Schueler (ID, Name, Vorname, Klasse, Geschlecht, SPP, Bilingual, "
+                               "Sportattest, PruefOrdnung, EMail, Beratungslehrer) "
+                               "values (?, ?, ?, ?, ?, 'N', '-', 'N', ?, ?, ?)"),
+                {id, r.Name, r.Vorname, r.Klasse, geschlecht, r.PruefOrdnung,
+                 r.EMail.isEmpty() ? QVariant() : QVariant(r.EMail), schule.Beratungslehrer});
             ++ergebnis.neu;
         }
         if (!r.Sprachen.empty())

@@ -15,6 +15,6 @@ inline constexpr int kAFSlot = 7;
 inline constexpr std::array<const char*, kSemesterAnzahl> kSemesterCodes = {"E1", "E2", "Q1", "Q2", "Q3", "Q4"};
 // "EF.1".."Q2.2" as the grid shows the semesters.
 inline constexpr std::array<const char*, kSemesterAnzahl> kSemesterTexte = {"EF.1", "EF.2", "Q1.1",
-                                                                          "Q1.2", "Q2.1", "Q2.2"};
+                                                                            "Q1.2", "Q2.1", "Q2.2"};
 
 } // namespace mivo

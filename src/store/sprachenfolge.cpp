@@ -55,9 +55,8 @@ int TSprachenfolgenPruefer::StartYearOf(const QString& statistikKrz)
 void TSprachenfolgenPruefer::BuildSubjectTable()
 {
     QStringList sorted = candidates_;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     subjects_.clear();
     for (const QString& c : sorted) {
         const int bar = c.indexOf(QLatin1Char('|'));
@@ -83,8 +82,7 @@ int TSprachenfolgenPruefer::FindSubject(int rule, const TSprachenFolge& entry) c
             hit = s.statistikKrz.size() == 1 && s.statistikKrz + QString::number(entry.year) == entry.statistikKrz;
             break;
         case 3:
-            hit = entry.statistikKrz.size() == 1
-                && entry.statistikKrz + QString::number(entry.year) == s.statistikKrz;
+            hit = entry.statistikKrz.size() == 1 && entry.statistikKrz + QString::number(entry.year) == s.statistikKrz;
             break;
         case 4:
             hit = s.letter == entry.letter && s.startYear > entry.year;

@@ -12,12 +12,12 @@ namespace mivo {
 class Database;
 
 struct TSprachenFolge {
-    QString code;           // FachKrz of the history row
-    QString statistikKrz;   // its statistics code
-    QChar letter;           // first character of the statistics code
-    int year = 0;           // JahrgangVon; 0 when NULL
-    QString sequence;       // Reihenfolge
-    QString match;          // FachKrz of the matched school subject
+    QString code; // FachKrz of the history row
+    QString statistikKrz; // its statistics code
+    QChar letter; // first character of the statistics code
+    int year = 0; // JahrgangVon; 0 when NULL
+    QString sequence; // Reihenfolge
+    QString match; // FachKrz of the matched school subject
 };
 
 struct TSprachFach {

@@ -133,11 +133,13 @@ QString SqlDateLiteral(const QString& dialect, const QDateTime& value)
 {
     const bool hasTime = value.time().isValid() && value.time() != QTime(0, 0);
     if (dialect == QLatin1String("MSACCESS"))
-        return value.toString(hasTime ? QStringLiteral("'#'yyyy-MM-dd hh.mm.ss'#'") : QStringLiteral("'#'yyyy-MM-dd'#'"));
+        return value.toString(hasTime ? QStringLiteral("'#'yyyy-MM-dd hh.mm.ss'#'")
+                                      : QStringLiteral("'#'yyyy-MM-dd'#'"));
     QString text;
     if (dialect == QLatin1String("MSSQL"))
         text = value.toString(hasTime ? QStringLiteral("yyyyMMdd HH:mm:ss") : QStringLiteral("yyyyMMdd"));
-    else if (dialect == QLatin1String("ORACLE") || dialect == QLatin1String("MYSQL") || dialect == QLatin1String("FIREBIRD"))
+    else if (dialect == QLatin1String("ORACLE") || dialect == QLatin1String("MYSQL")
+             || dialect == QLatin1String("FIREBIRD"))
         text = value.toString(hasTime ? QStringLiteral("yyyy-MM-dd HH:mm:ss") : QStringLiteral("yyyy-MM-dd"));
     else
         text = value.toString(Qt::TextDate);
@@ -156,7 +158,8 @@ bool CopyFileForced(const QString& source, const QString& target)
     BusyCursor busy;
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
-        throw std::runtime_error(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(folder).toStdString());
     if (QFileInfo::exists(target)) {
         // A copy onto itself would first delete the only copy.
         if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath())

@@ -77,7 +77,8 @@ bool OpenCounselingFile(TDM& dm, const QString& path, OpenedFile& opened)
             tx.commit();
         }
     } catch (const std::exception& e) {
-        dm.dialogs().error(QStringLiteral("Fehler beim Öffnen der Datei \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
+        dm.dialogs().error(
+            QStringLiteral("Fehler beim Öffnen der Datei \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
         ok = false;
     }
     if (!ok) {
@@ -108,14 +109,14 @@ bool OpenCounselingFile(TDM& dm, const QString& path, OpenedFile& opened)
         opened.students = readStudents(dm.conABP());
         if (dm.SprachenfolgeModus == 2) {
             const int first = opened.students.empty() ? 0 : opened.students.front().id;
-            const int history =
-                dm.conABP().query(QString::fromLatin1(qry::Sprachenfolge), {first}).size();
+            const int history = dm.conABP().query(QString::fromLatin1(qry::Sprachenfolge), {first}).size();
             dm.SprachenfolgeModus = history > 0 ? 1 : 0;
         }
         dm.SetLanguageStartYears(opened.schulformKrz);
         dm.AdjustYearPickList(opened.schulformKrz);
     } catch (const std::exception& e) {
-        dm.dialogs().error(QStringLiteral("Fehler beim Öffnen der Datei \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
+        dm.dialogs().error(
+            QStringLiteral("Fehler beim Öffnen der Datei \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
         dm.Disconnect();
         return false;
     }
@@ -142,9 +143,11 @@ namespace {
 // (NULL) as well.
 void reduceToStudent(Database& copy, int schuelerId, int modus)
 {
-    copy.execute(QStringLiteral("update ABP_Schuldaten set Schulnr=?"), {QStringLiteral("Mivo") + QString::number(modus)});
+    copy.execute(QStringLiteral("update ABP_Schuldaten set Schulnr=?"),
+                 {QStringLiteral("Mivo") + QString::number(modus)});
     for (const char* table : {"ABP_SchuelerFaecher", "ABP_SchuelerSprachenfolge", "ABP_SchuelerFehlermeldungen"})
-        copy.execute(QStringLiteral("delete from %1 where Schueler_ID is not ?").arg(QLatin1String(table)), {schuelerId});
+        copy.execute(QStringLiteral("delete from %1 where Schueler_ID is not ?").arg(QLatin1String(table)),
+                     {schuelerId});
     copy.execute(QStringLiteral("delete from ABP_Schueler where ID is not ?"), {schuelerId});
 }
 
@@ -246,7 +249,7 @@ QString RepairedPruefOrdnung(const QString& schulformKrz, const QString& student
     if (!form || *form == QLatin1String("WB"))
         return studentPruefOrdnung;
     return PruefOrdnungsNamen(schulformKrz, false).contains(studentPruefOrdnung) ? studentPruefOrdnung
-                                                                                : schoolPruefOrdnung;
+                                                                                 : schoolPruefOrdnung;
 }
 
 void PrepareStudent(TDM& dm, int schuelerId)
@@ -254,7 +257,8 @@ void PrepareStudent(TDM& dm, int schuelerId)
     dm.CompleteSubjectRows(schuelerId);
     Database& db = dm.conABP();
     const ResultSet school = db.query(QString::fromLatin1(qry::Schuldaten));
-    const QVariant current = db.scalar(QStringLiteral("select PruefOrdnung from ABP_Schueler where ID=?"), {schuelerId});
+    const QVariant current =
+        db.scalar(QStringLiteral("select PruefOrdnung from ABP_Schueler where ID=?"), {schuelerId});
     const QString repaired = RepairedPruefOrdnung(school.text(0, QStringLiteral("SchulformKrz")), current.toString(),
                                                   school.text(0, QStringLiteral("PruefOrdnung")));
     if (repaired != current.toString())

@@ -98,7 +98,8 @@ TEST(PasswordDialogWindow, OldPasswordMustFitAlsoWhenEnterIsPressedInItsField)
         d.enter(QStringLiteral("falsch"), QStringLiteral("neu"), QStringLiteral("neu"));
         QTest::keyClick(d.dlg.edOldPW(), Qt::Key_Return);
         EXPECT_FALSE(d.accepted());
-        EXPECT_EQ(d.dialogs.texts(QStringLiteral("error")), std::vector<QString>{QStringLiteral("Das alte Kennwort ist falsch")});
+        EXPECT_EQ(d.dialogs.texts(QStringLiteral("error")),
+                  std::vector<QString>{QStringLiteral("Das alte Kennwort ist falsch")});
         EXPECT_FALSE(d.dlg.btnOK()->isEnabled());
     }
     {
@@ -121,9 +122,10 @@ TEST(StartWindow, NamesTheEditionAndTheBuildsVersion)
 
 TEST(StudentPicker, ListsEveryStudentAndReturnsTheConfirmedRow)
 {
-    const std::vector<StudentChoice> students = {{4, QStringLiteral("Becker"), QStringLiteral("Lukas"), QStringLiteral("EF")},
-                                                 {9, QStringLiteral("D'Angelo"), QStringLiteral("Giulia"), QStringLiteral("EF")},
-                                                 {2, QStringLiteral("Yılmaz"), QStringLiteral("Emre"), QStringLiteral("Q1")}};
+    const std::vector<StudentChoice> students = {
+        {4, QStringLiteral("Becker"), QStringLiteral("Lukas"), QStringLiteral("EF")},
+        {9, QStringLiteral("D'Angelo"), QStringLiteral("Giulia"), QStringLiteral("EF")},
+        {2, QStringLiteral("Yılmaz"), QStringLiteral("Emre"), QStringLiteral("Q1")}};
     TSchuelerAuswahl dlg(students);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Schüler-Auswahl"));
     QTableWidget* liste = dlg.liste();

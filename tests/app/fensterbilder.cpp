@@ -41,9 +41,9 @@ int main(int argc, char** argv)
     window.setOrdnerOeffner([](const QString&) { return true; });
     QObject::connect(&window, &mivo::TFrm_AbiBeratung::programmBeenden, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    const char* knopf = args[2] == QLatin1String("senden")          ? "btnSendMail"
-                        : args[2] == QLatin1String("hochschreiben") ? "btnHochschreibenVonBis"
-                                                                    : nullptr;
+    const char* knopf = args[2] == QLatin1String("senden") ? "btnSendMail"
+        : args[2] == QLatin1String("hochschreiben")        ? "btnHochschreibenVonBis"
+                                                           : nullptr;
     if (knopf) {
         QObject::connect(
             &window, &mivo::TFrm_AbiBeratung::pruefungDurchgefuehrt, &window,

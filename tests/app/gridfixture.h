@@ -108,7 +108,7 @@ struct GridWindow : Window {
 };
 
 inline QString SchoolFile(const TempFolder& folder, const QString& extraSql = {},
-                   const QString& schulnr = QStringLiteral("Mivo"))
+                          const QString& schulnr = QStringLiteral("Mivo"))
 {
     return MakeDeliveredFile(folder, QStringLiteral("becker.mvd"),
                              MiniSchoolSql(schulnr) + StudentsSql({QStringLiteral("Becker,Lukas,EF")}) + extraSql);

@@ -17,16 +17,16 @@ TEST(PanelLayout, FooterTakesWhatTheGridLeavesWithinItsLimits)
 {
     struct Case {
         int client;
-        int grid;      // the height the grid needs for all its rows
+        int grid; // the height the grid needs for all its rows
         int footerMin; // what the footer's controls need
         int footer;
     };
     const Case cases[] = {
         {900, 21 * 34 - 19, 76, 900 - (21 * 34 - 19) - 5}, // directly under the rows
-        {900, 21 * 44 - 19, 76, 76},                        // the grid needs more: the footer's minimum
-        {900, 21 * 44 - 19, 110, 110},                      // … or what its controls need
-        {600, 60, 76, 245},                                 // room for the footer, but the main panel keeps 350
-        {420, 60, 76, 76},                                  // too low for both: the footer's controls stay whole
+        {900, 21 * 44 - 19, 76, 76}, // the grid needs more: the footer's minimum
+        {900, 21 * 44 - 19, 110, 110}, // … or what its controls need
+        {600, 60, 76, 245}, // room for the footer, but the main panel keeps 350
+        {420, 60, 76, 76}, // too low for both: the footer's controls stay whole
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.client << " / " << c.grid << " / " << c.footerMin);
@@ -37,9 +37,9 @@ TEST(PanelLayout, FooterTakesWhatTheGridLeavesWithinItsLimits)
 
 TEST(PanelLayout, GridGivesWayToTheResultPanelDownToItsMinimum)
 {
-    EXPECT_EQ(panels::GridBreite(1366, 712, 600), 712);       // all it needs
-    EXPECT_EQ(panels::GridBreite(1000, 712, 600), 700);       // the result panel keeps 300
-    EXPECT_EQ(panels::GridBreite(800, 712, 600), 600);        // never below its minimum
+    EXPECT_EQ(panels::GridBreite(1366, 712, 600), 712); // all it needs
+    EXPECT_EQ(panels::GridBreite(1000, 712, 600), 700); // the result panel keeps 300
+    EXPECT_EQ(panels::GridBreite(800, 712, 600), 600); // never below its minimum
     EXPECT_EQ(panels::SIHoehe(400, 51), (400 - 51 - 5) / 2);
     EXPECT_EQ(panels::SIHoehe(400, 0), (400 - 5) / 2);
     EXPECT_EQ(panels::SIHoehe(401, 51), 172); // truncated
@@ -82,7 +82,8 @@ TEST(ChoiceLists, RegulationsAndPhasesBySchoolForm)
         QStringList regulations;
         QStringList phases;
     };
-    const QStringList gost = {QStringLiteral("nur Einführungsphase=E1"), QStringLiteral("Gesamtlaufbahn (wenn mögl.)=G")};
+    const QStringList gost = {QStringLiteral("nur Einführungsphase=E1"),
+                              QStringLiteral("Gesamtlaufbahn (wenn mögl.)=G")};
     const Case cases[] = {
         {"GY", {QStringLiteral("APO-GOSt(B)10/G8"), QStringLiteral("APO-GOSt(C)10/G9")}, gost},
         {"", {QStringLiteral("APO-GOSt(B)10/G8"), QStringLiteral("APO-GOSt(C)10/G9")}, gost},

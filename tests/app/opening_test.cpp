@@ -34,7 +34,8 @@ QString ConfirmText(const char* vorname, const char* name)
 TEST(WindowOpening, ClassFileAsksUntilYesAndKeepsTheReducedFileOpen)
 {
     TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"), MiniSchoolSql() + StudentsSql(kKlasse));
+    const QString path =
+        MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"), MiniSchoolSql() + StudentsSql(kKlasse));
     const QString reduced = folder.path(QStringLiteral("Yılmaz_Emre_EF.mvd"));
     {
         Window f;
@@ -67,7 +68,8 @@ TEST(WindowOpening, ClassFileAsksUntilYesAndKeepsTheReducedFileOpen)
         EXPECT_FALSE(f.child<QWidget>("pnlGrid")->isHidden());
     }
     EXPECT_EQ(ReadScalar(reduced, QStringLiteral("select count(*) from ABP_Schueler")).toInt(), 1);
-    EXPECT_EQ(ReadScalar(reduced, QStringLiteral("select Schulnr from ABP_Schuldaten")).toString(), QStringLiteral("Mivo0"));
+    EXPECT_EQ(ReadScalar(reduced, QStringLiteral("select Schulnr from ABP_Schuldaten")).toString(),
+              QStringLiteral("Mivo0"));
 }
 
 TEST(WindowOpening, NoChoiceEndsTheProgramAndLeavesTheClassFile)
@@ -80,12 +82,15 @@ TEST(WindowOpening, NoChoiceEndsTheProgramAndLeavesTheClassFile)
     const Case cases[] = {
         {"cancel at the confirmation", {0}, {Answer::Cancel}},
         {"list closed without a choice", {std::nullopt}, {}},
-        {"no, then the list closed: the earlier row stays chosen, then cancel", {0, std::nullopt}, {Answer::No, Answer::Cancel}},
+        {"no, then the list closed: the earlier row stays chosen, then cancel",
+         {0, std::nullopt},
+         {Answer::No, Answer::Cancel}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"), MiniSchoolSql() + StudentsSql(kKlasse));
+        const QString path =
+            MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"), MiniSchoolSql() + StudentsSql(kKlasse));
         {
             Window f;
             f.dialogs.chosenRows = c.rows;
@@ -135,7 +140,9 @@ TEST(WindowOpening, FailuresShowTheirMessageAndEndTheProgram)
         QString messageStart;
     };
     const Case cases[] = {
-        {school, QStringLiteral("Die Datei \"%1\" ist keine gültige Schülerdatei, sie kann nicht geöffnet werden.").arg(school)},
+        {school,
+         QStringLiteral("Die Datei \"%1\" ist keine gültige Schülerdatei, sie kann nicht geöffnet werden.")
+             .arg(school)},
         {damaged, QStringLiteral("Fehler beim Öffnen der Datei \"%1\": ").arg(damaged)},
         {missing, QStringLiteral("Fehler beim Öffnen der Datei \"%1\": ").arg(missing)},
     };

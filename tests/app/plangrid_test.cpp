@@ -75,7 +75,8 @@ TEST(WindowPlanGrid, ShowsThePlanWithTitlesColoursAndLocks)
     EXPECT_EQ(m.headerData(10, Qt::Horizontal).toString(), QStringLiteral("Abitur-\nfach"));
     EXPECT_TRUE(m.headerData(10, Qt::Horizontal, TPlanGridModel::GruppeRolle).toString().isEmpty());
     // The title area holds four lines.
-    EXPECT_GE(f.grid()->horizontalHeader()->height(), 4 * QFontMetrics(f.grid()->horizontalHeader()->font()).lineSpacing());
+    EXPECT_GE(f.grid()->horizontalHeader()->height(),
+              4 * QFontMetrics(f.grid()->horizontalHeader()->font()).lineSpacing());
 
     const QColor grau(0x80, 0x80, 0x80), feld1(253, 233, 217), feld3(252, 204, 165);
     // Row colours by task field; the language cells of a subject that is
@@ -103,7 +104,8 @@ TEST(WindowPlanGrid, ShowsThePlanWithTitlesColoursAndLocks)
     for (int slot = 1; slot <= 6; ++slot) {
         SCOPED_TRACE(slot);
         const int spalte = 3 + slot;
-        const QPoint links = f.grid()->viewport()->mapTo(f.w.get(), QPoint(f.grid()->columnViewportPosition(spalte), 0));
+        const QPoint links =
+            f.grid()->viewport()->mapTo(f.w.get(), QPoint(f.grid()->columnViewportPosition(spalte), 0));
         EXPECT_EQ(a->edK(slot)->mapTo(f.w.get(), QPoint(0, 0)).x(), links.x() + 1);
         EXPECT_EQ(a->edS(slot)->width(), f.grid()->columnWidth(spalte) - 2);
     }
@@ -159,7 +161,8 @@ TEST(WindowPlanGrid, DoubleClickWritesLKInQ11CarriesItOnAndShowsTheCheck)
     EXPECT_EQ(f.child<TFehlerListe>("grdI_Fehler")->texte(), StoredMessages(db, 1, "I"));
     const QStringList b = StoredMessages(db, 1, "B");
     EXPECT_EQ(f.child<QPlainTextEdit>("Memo")->toPlainText(), b.isEmpty() ? QString() : b.front());
-    const ResultSet schueler = db.query(QStringLiteral("select AnzK_Q1, AnzS_Q1, Zeitstempel from ABP_Schueler where ID=1"));
+    const ResultSet schueler =
+        db.query(QStringLiteral("select AnzK_Q1, AnzS_Q1, Zeitstempel from ABP_Schueler where ID=1"));
     EXPECT_EQ(f.w->anzahlen()->edK(3)->text(), schueler.text(0, QStringLiteral("AnzK_Q1")));
     EXPECT_EQ(f.w->anzahlen()->edK(3)->text(), QStringLiteral("1"));
     EXPECT_EQ(f.w->anzahlen()->edS(3)->text(), schueler.text(0, QStringLiteral("AnzS_Q1")));
@@ -236,7 +239,8 @@ TEST(WindowPlanGrid, ResetColumnAsksThenEmptiesTheRow)
 
     f.dialogs.confirmAnswers = {false, true};
     f.linksklick("BI", "Reset");
-    EXPECT_EQ(f.dialogs.texts(QStringLiteral("confirm")).back(), QStringLiteral("Kursbelegungen für \"Biologie\" entfernen?"));
+    EXPECT_EQ(f.dialogs.texts(QStringLiteral("confirm")).back(),
+              QStringLiteral("Kursbelegungen für \"Biologie\" entfernen?"));
     EXPECT_EQ(f.kursarten("BI"), QStringLiteral("S,S,M,M,M,M"));
     f.linksklick("BI", "Reset");
     EXPECT_EQ(f.kursarten("BI"), QStringLiteral(",,,,,"));
@@ -260,7 +264,8 @@ TEST(WindowPlanGrid, CopyForwardButtonsFillTheLaterSemestersAndCheckTheWholeCour
     EXPECT_EQ(f.gespeichert("PH"), QStringLiteral("S,S,S,S,S,M"));
     EXPECT_EQ(f.kursarten("KR"), QStringLiteral("M,M,M,M,,"));
     EXPECT_EQ(f.phase(), QStringLiteral("G"));
-    EXPECT_EQ(f.child<QLabel>("lblPruefungsErgebnis")->text(), QStringLiteral("Ergebnisse der Prüfung für die Gesamtlaufbahn"));
+    EXPECT_EQ(f.child<QLabel>("lblPruefungsErgebnis")->text(),
+              QStringLiteral("Ergebnisse der Prüfung für die Gesamtlaufbahn"));
     EXPECT_EQ(f.pruefungen, 1);
 
     // From EF.2: EF.1 stays as it is.
@@ -338,7 +343,8 @@ TEST(WindowPlanGrid, RangeDialogIsSizedByItsContent)
     const QList<QWidget*> teile = {d.cbxVon(), d.cbxBis(), d.btnOK(), d.btnAbbrechen()};
     for (QWidget* w : teile) {
         SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_TRUE(d.rect().adjusted(6, 6, -6, -6).contains(w->geometry())) << w->geometry().right() << " " << d.width();
+        EXPECT_TRUE(d.rect().adjusted(6, 6, -6, -6).contains(w->geometry()))
+            << w->geometry().right() << " " << d.width();
         EXPECT_GE(w->width(), w->sizeHint().width());
         for (QWidget* v : teile)
             EXPECT_TRUE(v == w || !v->geometry().intersects(w->geometry()));
@@ -410,9 +416,8 @@ TEST(WindowPlanGrid, FontButtonsStepBetweenSixAndNinePoints)
         std::optional<std::pair<int, int>> nachher;
     };
     const Case cases[] = {
-        {9, false, std::pair{8, 8}}, {8, false, std::pair{7, 7}}, {7, false, std::pair{6, 6}},
-        {6, false, std::nullopt},    {6, true, std::pair{7, 7}},  {7, true, std::pair{8, 8}},
-        {8, true, std::pair{9, 8}},  {9, true, std::nullopt},
+        {9, false, std::pair{8, 8}}, {8, false, std::pair{7, 7}}, {7, false, std::pair{6, 6}}, {6, false, std::nullopt},
+        {6, true, std::pair{7, 7}},  {7, true, std::pair{8, 8}},  {8, true, std::pair{9, 8}},  {9, true, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.vorher << (c.groesser ? " +" : " -"));
@@ -457,7 +462,8 @@ TEST(WindowPlanGrid, LanguageDropDownStoresTheChosenOrder)
     box->hidePopup();
     QCoreApplication::processEvents();
     EXPECT_EQ(zelle.data().toString(), QStringLiteral("3"));
-    EXPECT_EQ(f.dm.conABP().scalar(QStringLiteral("select Sprachenfolge from ABP_SchuelerFaecher where FachKrz='S0'"))
+    EXPECT_EQ(f.dm.conABP()
+                  .scalar(QStringLiteral("select Sprachenfolge from ABP_SchuelerFaecher where FachKrz='S0'"))
                   .toString(),
               QStringLiteral("3"));
     EXPECT_EQ(f.pruefungen, 1);
@@ -503,7 +509,8 @@ TEST(WindowPlanGrid, LoadingSelectsTheDefaultPhaseOfThePlan)
     GridWindow f;
     f.oeffnen(path, false);
     EXPECT_EQ(f.phase(), QStringLiteral("G"));
-    EXPECT_EQ(f.child<QLabel>("lblPruefungsErgebnis")->text(), QStringLiteral("Ergebnisse der Prüfung für die Gesamtlaufbahn"));
+    EXPECT_EQ(f.child<QLabel>("lblPruefungsErgebnis")->text(),
+              QStringLiteral("Ergebnisse der Prüfung für die Gesamtlaufbahn"));
 }
 
 } // namespace

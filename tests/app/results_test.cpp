@@ -109,7 +109,10 @@ TEST(WindowResults, MessageLineShowsTheFirstEnrollmentElseTheFirstWrittenExamMes
         const char* memo;
     };
     const Case cases[] = {
-        {{QStringLiteral("B eins"), QStringLiteral("B zwei")}, {QStringLiteral("S eins")}, {QStringLiteral("I eins")}, "B eins"},
+        {{QStringLiteral("B eins"), QStringLiteral("B zwei")},
+         {QStringLiteral("S eins")},
+         {QStringLiteral("I eins")},
+         "B eins"},
         {{}, {QStringLiteral("S eins"), QStringLiteral("S zwei")}, {QStringLiteral("I eins")}, "S eins"},
         {{}, {}, {QStringLiteral("I eins")}, ""}, // hints never go to the line by themselves
     };
@@ -194,8 +197,8 @@ TEST(WindowResults, ClosingThePhaseSelectorRunsTheCheckForTheChosenPhase)
 TEST(WindowResults, EveningSchoolOffersThreePhasesAndNamesTheSemester)
 {
     TempFolder folder;
-    const QString path = OneStudentFile(folder, QStringLiteral("update ABP_Schueler set PruefOrdnung=null;"),
-                                        QStringLiteral("WB"));
+    const QString path =
+        OneStudentFile(folder, QStringLiteral("update ABP_Schueler set PruefOrdnung=null;"), QStringLiteral("WB"));
     Window f;
     ASSERT_TRUE(f.start(path));
     auto* phase = f.child<TCloseUpComboBox>("cbxPruefPhaseS");
@@ -257,10 +260,10 @@ TEST(WindowResults, InfoButtonsExplainTheTotals)
     ASSERT_TRUE(f.start(OneStudentFile(folder)));
     f.w->anzahlen()->btnInfoK()->click();
     f.w->anzahlen()->btnInfoS()->click();
-    EXPECT_EQ(f.dialogs.texts(QStringLiteral("information")),
-              (std::vector<QString>{
-                  QStringLiteral("Dies ist die Anzahl der anrechenbaren Kurse aus der Qualifikationsphase"),
-                  QStringLiteral("Dies ist die Summe der durchschnittlichen Jahresstunden")}));
+    EXPECT_EQ(
+        f.dialogs.texts(QStringLiteral("information")),
+        (std::vector<QString>{QStringLiteral("Dies ist die Anzahl der anrechenbaren Kurse aus der Qualifikationsphase"),
+                              QStringLiteral("Dies ist die Summe der durchschnittlichen Jahresstunden")}));
 }
 
 TEST(WindowResults, ErrorInARunReachesTheApplicationsHandlerAndTheWindowGoesOn)
@@ -280,7 +283,8 @@ TEST(WindowResults, ErrorInARunReachesTheApplicationsHandlerAndTheWindowGoesOn)
 
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_TRUE(gezeigt.front().startsWith(QStringLiteral("Es ist ein unerwarteter Fehler aufgetreten:")));
-    EXPECT_TRUE(gezeigt.front().contains(QStringLiteral("ABP_SchuelerFehlermeldungen"))) << gezeigt.front().toStdString();
+    EXPECT_TRUE(gezeigt.front().contains(QStringLiteral("ABP_SchuelerFehlermeldungen")))
+        << gezeigt.front().toStdString();
     // The lists keep the last results; the message line was set again.
     EXPECT_EQ(f.child<TFehlerListe>("grdB_Fehler")->texte(), listeVorher);
     EXPECT_EQ(Memo(f), memoVorher);

@@ -61,8 +61,10 @@ struct VorschlagsFenster : GridWindow {
                 m.meldung.Fehlergruppe = QStringLiteral("B");
                 if (text == b.front())
                     m.vorschlaege = {PhysikInQ11("Physik in Q1.1 mündlich (M) belegen",
-                                                 {{QStringLiteral("PH"), 3}, {QStringLiteral("PH"), 4},
-                                                  {QStringLiteral("PH"), 5}, {QStringLiteral("PH"), 6}}),
+                                                 {{QStringLiteral("PH"), 3},
+                                                  {QStringLiteral("PH"), 4},
+                                                  {QStringLiteral("PH"), 5},
+                                                  {QStringLiteral("PH"), 6}}),
                                      PhysikInQ11("Zweiter Vorschlag", {{QStringLiteral("BI"), 7}})};
                 m.durchsucht = !m.vorschlaege.empty() || gesuchtFuer.last() == text;
                 alle.push_back(m);
@@ -89,8 +91,9 @@ TEST(WindowVorschlag, SelectingAMessageShowsItsSuggestionAndHighlightsTheCells)
     EXPECT_EQ(f.child<QLabel>("lblVorschlagTitel")->text(), QStringLiteral("Vorschlag 1 von 2"));
     EXPECT_EQ(f.child<QLabel>("lblVorschlagFolgen")->text(),
               QStringLiteral("Behebt auch eine weitere Meldung.\nKurse in Q1.1: 1 → 2"));
-    EXPECT_EQ(Hervorgehoben(f), (QStringList{QStringLiteral("PH:Kursart_Q1"), QStringLiteral("PH:Kursart_Q2"),
-                                             QStringLiteral("PH:Kursart_Q3"), QStringLiteral("PH:Kursart_Q4")}));
+    EXPECT_EQ(Hervorgehoben(f),
+              (QStringList{QStringLiteral("PH:Kursart_Q1"), QStringLiteral("PH:Kursart_Q2"),
+                           QStringLiteral("PH:Kursart_Q3"), QStringLiteral("PH:Kursart_Q4")}));
 
     // The others one after the other, then the first again.
     f.anzeige()->btnWeitere()->click();

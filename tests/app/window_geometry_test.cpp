@@ -164,9 +164,10 @@ void pruefeFenster(PlanWindow& f, const QSize& groesse)
     // Directly under the last row when all rows fit; otherwise the grid
     // scrolls and the footer keeps what its controls need.
     const int zeilen = grid->model()->rowCount();
-    const int letzteZeile = grid->viewport()->mapTo(fenster, QPoint(0, grid->rowViewportPosition(zeilen - 1)
-                                                                         + grid->rowHeight(zeilen - 1)))
-                                .y();
+    const int letzteZeile =
+        grid->viewport()
+            ->mapTo(fenster, QPoint(0, grid->rowViewportPosition(zeilen - 1) + grid->rowHeight(zeilen - 1)))
+            .y();
     if (grid->verticalScrollBar()->maximum() == 0) {
         const int abstand = imFenster(anzahlen->edK(1), fenster).top() - letzteZeile;
         EXPECT_GE(abstand, 0);

@@ -195,8 +195,8 @@ TEST(PrueferLaden, FachAufnehmenMitEinzelwertenUndAbiturNummern)
 {
     auto kat = Katalog("GY");
     auto p = Pruefer(*kat, "GY", G9);
-    EXPECT_TRUE(p->FachAufnehmen(0, "E", "E", "Englisch", "FS", "", "J", "1", "", "", "5", "S", "S", "LK", "LK",
-                                 "LK", "LK", 0, 0, 0, 3));
+    EXPECT_TRUE(p->FachAufnehmen(0, "E", "E", "Englisch", "FS", "", "J", "1", "", "", "5", "S", "S", "LK", "LK", "LK",
+                                 "LK", 0, 0, 0, 3));
     EXPECT_TRUE(p->FachAufnehmen(MitAbitur(Fach("D", "D", "D", "S S S S S S"), 1)));
     EXPECT_TRUE(p->FachAufnehmen(MitAbitur(Fach("M", "M", "M", "S S S S S S"), 4)));
     EXPECT_TRUE(p->FachAufnehmen(MitAbitur(Fach("BI", "BI", "NW", "S S S S S S"), 2)));
@@ -218,31 +218,21 @@ TEST(PrueferLaden, FachAufnehmenMitEinzelwertenUndAbiturNummern)
 TEST(FaecherEinordnen, GOStListen)
 {
     auto kat = Katalog("GY");
-    auto p = Pruefer(*kat, "GY", G8,
-                     {
-                         Fach("D", "D", "D", "S S S S S S"),
-                         Sprache("E", "E", "5", "S S LK LK LK LK"),
-                         Sprache("F9", "F", "9", "M M - - - -"),
-                         Sprache("S0", "S0", "", "S S GKS - - -"),
-                         Sprache("I", "I", "10", "S - - - - -"),
-                         Sprache("R", "R", "4", "S - - - - -"),
-                         Fach("KU", "KU", "MS", "M M - - - -"),
-                         Fach("LI", "LI", "ME", "- - M M - -"),
-                         Fach("GE", "GE", "GS", "M M ZK ZK - -"),
-                         Fach("SW", "SW", "GS", "M M - - - -"),
-                         Fach("EK", "EK", "GS", "S S - - - -"),
-                         Fach("PL", "PL", "GS", "M M - - - -"),
-                         Fach("M", "M", "M", "S S LK LK LK LK"),
-                         Fach("BI", "BI", "NW", "S S S S - -"),
-                         Fach("IF", "IF", "WN", "M M - - - -"),
-                         Fach("KR", "KR", "RE", "M M M M - -"),
-                         Fach("SP", "SP", "SP", "M M M M M M"),
-                         Fach("PX", "PX", "PK", "- - M M - -"),
-                         Fach("VX", "VX", "VF", "M M - - - -"),
-                         Fach("PXD", "PX", "D", "M - - - - -"),
-                         Bili("BIe", "BI", "NW", "E", "M M - - - -"),
-                         MitAbitur(Fach("CH", "CH", "NW", "- - S S S M"), 3),
-                     });
+    auto p =
+        Pruefer(*kat, "GY", G8,
+                {
+                    Fach("D", "D", "D", "S S S S S S"),          Sprache("E", "E", "5", "S S LK LK LK LK"),
+                    Sprache("F9", "F", "9", "M M - - - -"),      Sprache("S0", "S0", "", "S S GKS - - -"),
+                    Sprache("I", "I", "10", "S - - - - -"),      Sprache("R", "R", "4", "S - - - - -"),
+                    Fach("KU", "KU", "MS", "M M - - - -"),       Fach("LI", "LI", "ME", "- - M M - -"),
+                    Fach("GE", "GE", "GS", "M M ZK ZK - -"),     Fach("SW", "SW", "GS", "M M - - - -"),
+                    Fach("EK", "EK", "GS", "S S - - - -"),       Fach("PL", "PL", "GS", "M M - - - -"),
+                    Fach("M", "M", "M", "S S LK LK LK LK"),      Fach("BI", "BI", "NW", "S S S S - -"),
+                    Fach("IF", "IF", "WN", "M M - - - -"),       Fach("KR", "KR", "RE", "M M M M - -"),
+                    Fach("SP", "SP", "SP", "M M M M M M"),       Fach("PX", "PX", "PK", "- - M M - -"),
+                    Fach("VX", "VX", "VF", "M M - - - -"),       Fach("PXD", "PX", "D", "M - - - - -"),
+                    Bili("BIe", "BI", "NW", "E", "M M - - - -"), MitAbitur(Fach("CH", "CH", "NW", "- - S S S M"), 3),
+                });
     p->FaecherEinordnen();
     EXPECT_EQ(p->FaecherD, "D;PXD");
     EXPECT_EQ(p->FaecherFsSI, "E;F9");
@@ -562,9 +552,9 @@ TEST(PrueferDatei, LaufErsetztDieMeldungenDesSchuelers)
     p.Pruefen();
     MeldungenErsetzen(datei.db(), 1, p.Meldungen());
 
-    const ResultSet rows = datei.db().query(
-        "select Fehlercode, Fehlertext, Fehlergruppe, Sortierung from ABP_SchuelerFehlermeldungen "
-        "where Schueler_ID=1 order by rowid");
+    const ResultSet rows =
+        datei.db().query("select Fehlercode, Fehlertext, Fehlergruppe, Sortierung from ABP_SchuelerFehlermeldungen "
+                         "where Schueler_ID=1 order by rowid");
     ASSERT_EQ(rows.size(), static_cast<int>(p.Meldungen().size()));
     for (int i = 0; i < rows.size(); ++i) {
         const TMivoMessage& m = p.Meldungen()[static_cast<size_t>(i)];
@@ -575,9 +565,9 @@ TEST(PrueferDatei, LaufErsetztDieMeldungenDesSchuelers)
     }
     EXPECT_EQ(datei.anzahl("select count(*) from ABP_SchuelerFehlermeldungen where Fehlercode='ALT'"), 0);
     EXPECT_EQ(datei.anzahl("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=2"), 1);
-    EXPECT_EQ(datei.db().scalar("select Fehlertext from ABP_SchuelerFehlermeldungen where Fehlercode='KU_MU_1'")
-                  .toString(),
-              "Mindestens eines der Fächer Kunst oder Musik muss in EF.1 belegt werden");
+    EXPECT_EQ(
+        datei.db().scalar("select Fehlertext from ABP_SchuelerFehlermeldungen where Fehlercode='KU_MU_1'").toString(),
+        "Mindestens eines der Fächer Kunst oder Musik muss in EF.1 belegt werden");
     EXPECT_EQ(datei.db()
                   .scalar("select Fehlertext || '|' || Fehlergruppe || '|' || Sortierung "
                           "from ABP_SchuelerFehlermeldungen where Fehlercode='NICHTSCHR'")

@@ -20,7 +20,8 @@ TEST(Anzahlen, PruefOrdnungsTyp)
         {"", "APO-GOSt(B)10/G8", ""},     {"XY", "APO-GOSt(B)10/G8", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PruefOrdnungsTyp(QString::fromLatin1(c.form), QString::fromLatin1(c.ordnung)), QString::fromLatin1(c.typ))
+        EXPECT_EQ(PruefOrdnungsTyp(QString::fromLatin1(c.form), QString::fromLatin1(c.ordnung)),
+                  QString::fromLatin1(c.typ))
             << c.form << " " << c.ordnung;
 }
 
@@ -47,14 +48,22 @@ TEST(Anzahlen, GOStSemesterColours)
         TAnzeigeFarbe stundenFarbe;
         TAnzeigeFarbe kursFarbe;
     } cases[] = {
-        {"G8", 1, 31.5, 9, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Rot},    {"G8", 1, 32, 10, TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Gelb},
-        {"G8", 2, 36, 11, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},   {"G8", 2, 37, 11, TAnzeigeFarbe::Gruen, TAnzeigeFarbe::Lime},
-        {"G8", 3, 30.5, 8, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Rot},    {"G8", 3, 31, 9, TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Gelb},
-        {"G8", 4, 31.5, 10, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime}, {"G8", 5, 32, 9, TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Gelb},
-        {"G8", 6, 37, 9, TAnzeigeFarbe::Gruen, TAnzeigeFarbe::Gelb},   {"G9", 1, 29.5, 9, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Rot},
-        {"G9", 1, 30, 10, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},   {"G9", 2, 35, 10, TAnzeigeFarbe::Mittelgruen, TAnzeigeFarbe::Lime},
-        {"G9", 6, 27, 8, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Lime},     {"G9", 6, 32, 7, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Rot},
-        {"?", 3, 33, 8, TAnzeigeFarbe::Mittelgruen, TAnzeigeFarbe::Lime}, {"", 1, 34, 10, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},
+        {"G8", 1, 31.5, 9, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Rot},
+        {"G8", 1, 32, 10, TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Gelb},
+        {"G8", 2, 36, 11, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},
+        {"G8", 2, 37, 11, TAnzeigeFarbe::Gruen, TAnzeigeFarbe::Lime},
+        {"G8", 3, 30.5, 8, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Rot},
+        {"G8", 3, 31, 9, TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Gelb},
+        {"G8", 4, 31.5, 10, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},
+        {"G8", 5, 32, 9, TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Gelb},
+        {"G8", 6, 37, 9, TAnzeigeFarbe::Gruen, TAnzeigeFarbe::Gelb},
+        {"G9", 1, 29.5, 9, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Rot},
+        {"G9", 1, 30, 10, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},
+        {"G9", 2, 35, 10, TAnzeigeFarbe::Mittelgruen, TAnzeigeFarbe::Lime},
+        {"G9", 6, 27, 8, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Lime},
+        {"G9", 6, 32, 7, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Rot},
+        {"?", 3, 33, 8, TAnzeigeFarbe::Mittelgruen, TAnzeigeFarbe::Lime},
+        {"", 1, 34, 10, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},
     };
     for (const Case& c : cases) {
         TAnzahlWerte w;
@@ -75,11 +84,16 @@ TEST(Anzahlen, GOStTotals)
         TAnzeigeFarbe nFarbe;
         TAnzeigeFarbe xFarbe;
     } cases[] = {
-        {"G8", 37, 99.5, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Rot},        {"G8", 38, 100, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Gelb},
-        {"G8", 40, 101.5, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Gelb},     {"G8", 41, 102, TAnzeigeFarbe::Mittelgruen, TAnzeigeFarbe::Lime},
-        {"G8", 40, 104, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},       {"G8", 40, 104.5, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Mittelgruen},
-        {"G9", 31, 120, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Neutral},     {"G9", 32, 80, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Neutral},
-        {"G9", 35, 80, TAnzeigeFarbe::Mittelgruen, TAnzeigeFarbe::Neutral}, {"?", 34, 80, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Neutral},
+        {"G8", 37, 99.5, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Rot},
+        {"G8", 38, 100, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Gelb},
+        {"G8", 40, 101.5, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Gelb},
+        {"G8", 41, 102, TAnzeigeFarbe::Mittelgruen, TAnzeigeFarbe::Lime},
+        {"G8", 40, 104, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Lime},
+        {"G8", 40, 104.5, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Mittelgruen},
+        {"G9", 31, 120, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Neutral},
+        {"G9", 32, 80, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Neutral},
+        {"G9", 35, 80, TAnzeigeFarbe::Mittelgruen, TAnzeigeFarbe::Neutral},
+        {"?", 34, 80, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Neutral},
     };
     for (const Case& c : cases) {
         TAnzahlWerte w;
@@ -98,8 +112,10 @@ TEST(Anzahlen, WBKColours)
     w.Kurse = {4, 5, 1, 9, 0, 3};
     w.Anrechenbar = 16;
     const TAnzahlen ag = AnzahlenWBK(w, QStringLiteral("APO-WBK10-AG"), TAnzahlen{}, QLatin1Char(','));
-    const TAnzeigeFarbe stunden[] = {TAnzeigeFarbe::Rot, TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Rot, TAnzeigeFarbe::Lime};
-    const TAnzeigeFarbe kurse[] = {TAnzeigeFarbe::Rot, TAnzeigeFarbe::Lime, TAnzeigeFarbe::Neutral, TAnzeigeFarbe::Neutral, TAnzeigeFarbe::Neutral, TAnzeigeFarbe::Neutral};
+    const TAnzeigeFarbe stunden[] = {TAnzeigeFarbe::Rot,  TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Lime,
+                                     TAnzeigeFarbe::Gelb, TAnzeigeFarbe::Rot,  TAnzeigeFarbe::Lime};
+    const TAnzeigeFarbe kurse[] = {TAnzeigeFarbe::Rot,     TAnzeigeFarbe::Lime,    TAnzeigeFarbe::Neutral,
+                                   TAnzeigeFarbe::Neutral, TAnzeigeFarbe::Neutral, TAnzeigeFarbe::Neutral};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(ag.Stunden[i].Farbe, stunden[i]) << i;
         EXPECT_EQ(ag.Kurse[i].Farbe, kurse[i]) << i;
@@ -107,9 +123,11 @@ TEST(Anzahlen, WBKColours)
     EXPECT_EQ(ag.Anrechenbar.Farbe, TAnzeigeFarbe::Lime);
 
     w.Anrechenbar = 35;
-    EXPECT_EQ(AnzahlenWBK(w, QStringLiteral("APO-WBK10-KL"), TAnzahlen{}, QLatin1Char(',')).Anrechenbar.Farbe, TAnzeigeFarbe::Gruen);
+    EXPECT_EQ(AnzahlenWBK(w, QStringLiteral("APO-WBK10-KL"), TAnzahlen{}, QLatin1Char(',')).Anrechenbar.Farbe,
+              TAnzeigeFarbe::Gruen);
     w.Anrechenbar = 27;
-    EXPECT_EQ(AnzahlenWBK(w, QStringLiteral("APO-WBK10-KL"), TAnzahlen{}, QLatin1Char(',')).Anrechenbar.Farbe, TAnzeigeFarbe::Rot);
+    EXPECT_EQ(AnzahlenWBK(w, QStringLiteral("APO-WBK10-KL"), TAnzahlen{}, QLatin1Char(',')).Anrechenbar.Farbe,
+              TAnzeigeFarbe::Rot);
 
     // Without a regulation every semester compares with 0 hours, and the
     // totals keep the colours they had.

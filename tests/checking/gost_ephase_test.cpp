@@ -314,13 +314,15 @@ TEST(GostEinfuehrungsphase, FormatierteMeldungenUndJahresstunden)
     QStringList texte;
     for (const TMivoMessage& m : p->Meldungen())
         texte << m.Fehlertext + "|" + m.Fehlergruppe + "|" + QString::number(m.Sortierung);
-    EXPECT_EQ(texte.join("\n"), (QStringList{
-                         "Die Fächer \"Französisch\" und \"Französisch neu\" können nicht gemeinsam belegt "
-                         "werden|B|9500",
-                         "Die Fächer \"Biologie\" und \"Biologie bilingual\" können nicht gemeinsam belegt "
-                         "werden|B|9500",
-                         "Das Fach \"Literatur\" darf nicht schriftlich belegt werden|B|9000",
-                     }.join("\n")));
+    EXPECT_EQ(texte.join("\n"),
+              (QStringList{
+                  "Die Fächer \"Französisch\" und \"Französisch neu\" können nicht gemeinsam belegt "
+                  "werden|B|9500",
+                  "Die Fächer \"Biologie\" und \"Biologie bilingual\" können nicht gemeinsam belegt "
+                  "werden|B|9500",
+                  "Das Fach \"Literatur\" darf nicht schriftlich belegt werden|B|9000",
+              }
+                   .join("\n")));
 
     // Half the hours of all six semesters: 13 courses of 3 hours in EF.1 and
     // 12 in EF.2, one of 4 hours in Q1.1 and Q1.2.

@@ -471,9 +471,9 @@ TPlan NurDeutsch()
 }
 
 const QStringList kNurDeutschCodes = Liste({
-    "KU_MU_10", "FS_10", "FS_11", "FS_12", "FS_14", "GW_10", "GW_11", "GW_12", "GE_10", "SW_10",
-    "RE_10", "M_10", "M_11", "NW_10", "NW_11", "SP_10", "NW_FS_10", "NW_FS_11", "ANZ_10", "ANZ_11",
-    "LK_10", "GKS_10", "ANZ_12", "WST_10", "LK1_10", "LK1_13", "ABI_10",
+    "KU_MU_10", "FS_10",  "FS_11", "FS_12",  "FS_14",  "GW_10",  "GW_11",  "GW_12",    "GE_10",
+    "SW_10",    "RE_10",  "M_10",  "M_11",   "NW_10",  "NW_11",  "SP_10",  "NW_FS_10", "NW_FS_11",
+    "ANZ_10",   "ANZ_11", "LK_10", "GKS_10", "ANZ_12", "WST_10", "LK1_10", "LK1_13",   "ABI_10",
 });
 
 TEST(GostGesamtlaufbahn, RecordsInTheOrderOfTheRules)
@@ -497,8 +497,9 @@ TEST(GostGesamtlaufbahn, FormatsTheTextsOfDuplicatesAndProjectCourses)
     const TMivoMessages& m = lauf->Pruefer->Meldungen();
     ASSERT_EQ(m.size(), 4u);
     EXPECT_EQ(m[0].Fehlercode, QStringLiteral("MEHRFACH"));
-    EXPECT_EQ(m[0].Fehlertext,
-              QStringLiteral("Die Fächer \"Französisch\" und \"Französisch (neu)\" können nicht gemeinsam belegt werden"));
+    EXPECT_EQ(
+        m[0].Fehlertext,
+        QStringLiteral("Die Fächer \"Französisch\" und \"Französisch (neu)\" können nicht gemeinsam belegt werden"));
     EXPECT_EQ(m[0].Fehlergruppe, QStringLiteral("B"));
     EXPECT_EQ(m[0].Sortierung, 9500);
     EXPECT_EQ(m[1].Fehlercode, QStringLiteral("PF_LEITFACH"));

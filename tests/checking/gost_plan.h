@@ -25,10 +25,10 @@ struct TKatalogFach {
     const char* Stat;
     const char* Name;
     const char* Gruppe;
-    const char* USprache = "";  // language of instruction; empty = German
+    const char* USprache = ""; // language of instruction; empty = German
     const char* IstFS = "N";
-    const char* Beginn = "";    // begin grade of a language
-    const char* Leitfach = "";  // first leading subject of a project course
+    const char* Beginn = ""; // begin grade of a language
+    const char* Leitfach = ""; // first leading subject of a project course
 };
 
 inline const std::vector<TKatalogFach>& TestKatalog()
@@ -227,8 +227,8 @@ inline std::unique_ptr<TGostLauf> GesamtlaufbahnPruefen(const TPlan& plan, bool 
         sprachzeilen.push_back({e.IstFS, e.StatistikKrz, e.FachKrz, e.FS_BeginnJg, e.Kursarten[0], e.Sprachenfolge});
     }
     const TSprachdaten sprachen = SprachdatenErmitteln(sprachzeilen);
-    p.SetzeSchuelerDaten(1, sprachen.SIFsBuchstaben, sprachen.FsBeginn5bis7, sprachen.FsBeginn8bis9, plan.Bili,
-                         false, plan.Sportbefreit, sprachen.LateinBeginn, sprachen.FS2Beginn);
+    p.SetzeSchuelerDaten(1, sprachen.SIFsBuchstaben, sprachen.FsBeginn5bis7, sprachen.FsBeginn8bis9, plan.Bili, false,
+                         plan.Sportbefreit, sprachen.LateinBeginn, sprachen.FS2Beginn);
     if (ueberPruefen) {
         p.Pruefen();
         return lauf;

@@ -15,8 +15,8 @@ TEST(Messenger, KatalogeHabenIhreEintraegeOhneDoppelteCodes)
 {
     TMivoMessenger m;
     EXPECT_EQ(m.Anzahl(), 0);
-    for (const auto& [name, anzahl] : {std::pair{"WB", 65}, std::pair{"GY", 91}, std::pair{"GE", 91},
-                                       std::pair{"", 91}, std::pair{"WB", 65}}) {
+    for (const auto& [name, anzahl] :
+         {std::pair{"WB", 65}, std::pair{"GY", 91}, std::pair{"GE", 91}, std::pair{"", 91}, std::pair{"WB", 65}}) {
         m.KatalogLaden(QString::fromLatin1(name));
         EXPECT_EQ(m.Anzahl(), anzahl) << name;
         EXPECT_EQ(m.KatalogName(), QString::fromLatin1(name));
@@ -103,9 +103,9 @@ TEST(Messenger, ErgebnisspeicherBehaeltApostropheUndLoeschtNurDenSchueler)
     TMivoMessenger::MeldungSpeichern(datei.db(), 1, {"D_1", "Deutsch", "B", 100});
     TMivoMessenger::MeldungSpeichern(datei.db(), 2, {"%1'; drop table ABP_Schueler; --", "x'y", "I", 5});
 
-    const ResultSet rows = datei.db().query(
-        "select Fehlercode, Fehlertext, Fehlergruppe, Sortierung from ABP_SchuelerFehlermeldungen "
-        "where Schueler_ID=1 order by Sortierung desc");
+    const ResultSet rows =
+        datei.db().query("select Fehlercode, Fehlertext, Fehlergruppe, Sortierung from ABP_SchuelerFehlermeldungen "
+                         "where Schueler_ID=1 order by Sortierung desc");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.text(0, "Fehlercode"), "NICHTSCHR");
     EXPECT_EQ(rows.text(0, "Fehlertext"), meldung.Fehlertext);

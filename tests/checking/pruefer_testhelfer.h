@@ -97,8 +97,7 @@ inline std::unique_ptr<TAbiturBelegPruefer> Pruefer(const TMivoMessenger& messen
 // kept open; extra SQL runs after the school's rows.
 class OffeneDatei {
 public:
-    explicit OffeneDatei(const QString& extraSql = {}, const QString& schulform = QStringLiteral("GY"))
-        : dm_(dialogs_)
+    explicit OffeneDatei(const QString& extraSql = {}, const QString& schulform = QStringLiteral("GY")) : dm_(dialogs_)
     {
         const QString path = MakeDeliveredFile(
             folder_, QStringLiteral("schule.mvd"),

@@ -17,11 +17,11 @@ TEST(PruefOrdnungen, EveryPlaceReadsTheSameRegulation)
     struct Case {
         const char* form;
         const char* ordnung;
-        const char* typ;         // PruefOrdnungsTyp
-        const char* g8g9;        // the checker's G8G9
+        const char* typ; // PruefOrdnungsTyp
+        const char* g8g9; // the checker's G8G9
         int jgEF;
-        bool imAuswahlfeld;      // offered in the choice list
-        const char* repariert;   // what the repair makes of it ("SCHULE": the school's)
+        bool imAuswahlfeld; // offered in the choice list
+        const char* repariert; // what the repair makes of it ("SCHULE": the school's)
     } cases[] = {
         {"GY", "APO-GOSt(B)10/G8", "G8", "G8", 10, true, "APO-GOSt(B)10/G8"},
         {"GY", "APO-GOSt(C)10/G9", "G9", "G9", 11, true, "APO-GOSt(C)10/G9"},

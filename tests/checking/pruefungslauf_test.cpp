@@ -15,13 +15,15 @@ namespace {
 
 TEST(Sprachdaten, FromThePlanRows)
 {
-    auto zeile = [](const char* fs, const char* stat, const char* krz, const char* beginn, const char* e1, const char* folge) {
-        return TSprachzeile{QString::fromLatin1(fs), QString::fromLatin1(stat), QString::fromLatin1(krz),
-                            QString::fromLatin1(beginn), QString::fromLatin1(e1), QString::fromLatin1(folge)};
+    auto zeile = [](const char* fs, const char* stat, const char* krz, const char* beginn, const char* e1,
+                    const char* folge) {
+        return TSprachzeile{QString::fromLatin1(fs),     QString::fromLatin1(stat), QString::fromLatin1(krz),
+                            QString::fromLatin1(beginn), QString::fromLatin1(e1),   QString::fromLatin1(folge)};
     };
     {
-        const TSprachdaten d = SprachdatenErmitteln({zeile("J", "F6", "F6", "", "", "2"), zeile("J", "F8", "F8", "", "", "3"),
-                                                     zeile("N", "D", "D", "", "S", "")});
+        const TSprachdaten d =
+            SprachdatenErmitteln({zeile("J", "F6", "F6", "", "", "2"), zeile("J", "F8", "F8", "", "", "3"),
+                                  zeile("N", "D", "D", "", "S", "")});
         EXPECT_EQ(d.SIFsBuchstaben, QStringLiteral("F"));
         EXPECT_EQ(d.FsBeginn5bis7, QStringLiteral("F6"));
         EXPECT_EQ(d.FsBeginn8bis9, QStringLiteral("F8"));
@@ -29,8 +31,9 @@ TEST(Sprachdaten, FromThePlanRows)
     {
         // A one-letter code takes the begin year from the plan; "F6" with
         // neither a course type in EF.1 nor a sequence place counts nowhere.
-        const TSprachdaten d = SprachdatenErmitteln({zeile("J", "F", "FRZ", "8", "", ""), zeile("J", "F6", "F6", "6", "", ""),
-                                                     zeile("J", "E", "E", "10", "S", "1")});
+        const TSprachdaten d =
+            SprachdatenErmitteln({zeile("J", "F", "FRZ", "8", "", ""), zeile("J", "F6", "F6", "6", "", ""),
+                                  zeile("J", "E", "E", "10", "S", "1")});
         EXPECT_EQ(d.SIFsBuchstaben, QStringLiteral("F"));
         EXPECT_EQ(d.FsBeginn5bis7, QString());
         EXPECT_EQ(d.FsBeginn8bis9, QStringLiteral("FRZ"));
@@ -99,11 +102,14 @@ TEST(Pruefungslauf, EmptyPlanStillReplacesMessagesAndStoresCounts)
     EXPECT_EQ(e.PhasenBuchstabe, QStringLiteral("E"));
     EXPECT_FALSE(e.B.isEmpty());
     Database& db = l.dm.conABP();
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Fehlercode='ALT'")).toInt(), 0);
-    EXPECT_EQ(db.scalar(QStringLiteral("select AnzK_E1 || '/' || AnzS_E1 || '/' || AnzK_Summe || '/' || AnzS_Summe || '/' "
-                                       "|| PruefPhase from ABP_Schueler where ID=1"))
-                  .toString(),
-              QStringLiteral("0/0/0/0/E"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Fehlercode='ALT'")).toInt(),
+        0);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select AnzK_E1 || '/' || AnzS_E1 || '/' || AnzK_Summe || '/' || AnzS_Summe || '/' "
+                                 "|| PruefPhase from ABP_Schueler where ID=1"))
+            .toString(),
+        QStringLiteral("0/0/0/0/E"));
 
     const TPruefErgebnis g = l.lauf->PruefungDurchfuehren(1, QStringLiteral("G"));
     EXPECT_EQ(g.Ueberschrift, QStringLiteral("Ergebnisse der Prüfung für die Gesamtlaufbahn"));
@@ -118,8 +124,9 @@ TEST(Pruefungslauf, StoredRowsMatchTheRunAndCountsFollowThePlan)
     db.execute(QStringLiteral("update ABP_Faecher set E1_WStd=3, E2_WStd=3, Q_WStd=3"));
     db.execute(QStringLiteral("update ABP_Faecher set E1_WStd=4 where FachKrz in ('D', 'M')"));
     l.lauf->KatalogNeuLaden();
-    db.execute(QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1='S', Kursart_E2='S' where FachKrz in ('D', 'M', "
-                              "'E', 'BI', 'GE')"));
+    db.execute(
+        QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1='S', Kursart_E2='S' where FachKrz in ('D', 'M', "
+                       "'E', 'BI', 'GE')"));
     const TPruefErgebnis e = l.lauf->PruefungDurchfuehren(1, QStringLiteral("E1"));
     EXPECT_EQ(e.Anzahlen.Kurse[0].Text, QStringLiteral("5"));
     // Outside "WB" the hours follow the course, not the catalog: 3 each, and
@@ -129,8 +136,9 @@ TEST(Pruefungslauf, StoredRowsMatchTheRunAndCountsFollowThePlan)
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=1")).toInt(),
               static_cast<int>(e.Meldungen.size()));
     EXPECT_EQ(e.B.size() + e.S.size() + e.I.size(), static_cast<qsizetype>(e.Meldungen.size()));
-    EXPECT_EQ(db.scalar(QStringLiteral("select AnzK_E1 || '/' || AnzS_E1 || '/' || AnzK_E2 from ABP_Schueler")).toString(),
-              QStringLiteral("5/16/5"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select AnzK_E1 || '/' || AnzS_E1 || '/' || AnzK_E2 from ABP_Schueler")).toString(),
+        QStringLiteral("5/16/5"));
 }
 
 // The run checks the rows it is handed (the plan model's), not what the
@@ -147,7 +155,8 @@ TEST(Pruefungslauf, ChecksTheGivenRowsAndListsThemAsTheFileDoes)
     const TPruefErgebnis e = l.lauf->PruefungDurchfuehren(1, QStringLiteral("G"), zeilen);
     EXPECT_EQ(e.Anzahlen.Kurse[0].Text, QStringLiteral("4"));
     EXPECT_EQ(e.FaecherEPhase, 4);
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where Kursart_E2 is not null")).toInt(), 0)
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where Kursart_E2 is not null")).toInt(), 0)
         << "the run stores no plan";
     EXPECT_EQ(db.scalar(QStringLiteral("select AnzK_E2 from ABP_Schueler where ID=1")).toInt(), 4);
 
@@ -167,11 +176,13 @@ TEST(Pruefungslauf, MessagesAreStoredExactlyAsTheRunGaveThem)
     Database& db = l.dm.conABP();
     db.execute(QStringLiteral("insert into ABP_SchuelerFehlermeldungen (Schueler_ID, Fehlercode, Fehlertext, "
                               "Fehlergruppe, Sortierung) values (2, 'X', 'fremd', 'B', 1)"));
-    const TMivoMessages meldungen = {{QStringLiteral("D_10"), QStringLiteral("Deutsch fehlt"), QStringLiteral("B"), 100},
-                                     {QStringLiteral("L_10"), QStringLiteral("O'Latein"), QStringLiteral("I"), 300}};
+    const TMivoMessages meldungen = {
+        {QStringLiteral("D_10"), QStringLiteral("Deutsch fehlt"), QStringLiteral("B"), 100},
+        {QStringLiteral("L_10"), QStringLiteral("O'Latein"), QStringLiteral("I"), 300}};
     auto gespeichert = [&db] {
-        return zeilenTexte(db, QStringLiteral("select rowid, Fehlercode, Fehlertext, Fehlergruppe, Sortierung from "
-                                              "ABP_SchuelerFehlermeldungen where Schueler_ID=1 order by rowid"));
+        return zeilenTexte(db,
+                           QStringLiteral("select rowid, Fehlercode, Fehlertext, Fehlergruppe, Sortierung from "
+                                          "ABP_SchuelerFehlermeldungen where Schueler_ID=1 order by rowid"));
     };
     MeldungenErsetzen(db, 1, meldungen);
     const QStringList erst = gespeichert();
@@ -190,7 +201,8 @@ TEST(Pruefungslauf, MessagesAreStoredExactlyAsTheRunGaveThem)
     ASSERT_EQ(gespeichert().size(), 1);
     MeldungenErsetzen(db, 1, {});
     EXPECT_TRUE(gespeichert().isEmpty());
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=2")).toInt(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=2")).toInt(),
+              1);
 }
 
 // The pure check: the same input gives the same output, and nothing of one

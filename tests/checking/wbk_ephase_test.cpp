@@ -214,8 +214,9 @@ TEST(WbkEinfuehrungsphaseTexte, ComeFromTheCollegeCatalog)
     ASSERT_EQ(m.size(), 5u);
     EXPECT_EQ(m[1].Fehlercode, QStringLiteral("RE_1"));
     EXPECT_EQ(m[1].Fehlergruppe, QStringLiteral("I"));
-    EXPECT_EQ(m[4].Fehlertext, QStringLiteral("In EF.1 und EF.2 müssen jeweils mindestens 30 Kursstunden belegt "
-                                              "werden. Dabei können maximal zwei Vertiefungskurse gewählt werden."));
+    EXPECT_EQ(m[4].Fehlertext,
+              QStringLiteral("In EF.1 und EF.2 müssen jeweils mindestens 30 Kursstunden belegt "
+                             "werden. Dabei können maximal zwei Vertiefungskurse gewählt werden."));
     EXPECT_EQ(m[4].Sortierung, 900);
 }
 

@@ -155,8 +155,8 @@ inline std::unique_ptr<TGostLauf> WbkPruefen(const TPlan& plan, int phaseNr, con
         sprachzeilen.push_back({e.IstFS, e.StatistikKrz, e.FachKrz, e.FS_BeginnJg, e.Kursarten[0], e.Sprachenfolge});
     }
     const TSprachdaten sprachen = SprachdatenErmitteln(sprachzeilen);
-    p.SetzeSchuelerDaten(1, sprachen.SIFsBuchstaben, sprachen.FsBeginn5bis7, sprachen.FsBeginn8bis9, plan.Bili,
-                         false, plan.Sportbefreit, sprachen.LateinBeginn, sprachen.FS2Beginn);
+    p.SetzeSchuelerDaten(1, sprachen.SIFsBuchstaben, sprachen.FsBeginn5bis7, sprachen.FsBeginn8bis9, plan.Bili, false,
+                         plan.Sportbefreit, sprachen.LateinBeginn, sprachen.FS2Beginn);
     p.FsAngebotEPhase = QStringLiteral("E;F;S;S0;RU");
     p.FsAngebotBisQ1 = QStringLiteral("E;F;S;S0");
     p.FsAngebotDurchgehend = QStringLiteral("E;F;S;S0");

@@ -14,12 +14,13 @@ namespace {
 TEST(CliCheckAll, EveryStudentOnceInNameOrderWithoutReducingTheFile)
 {
     TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
-                                                                          QStringLiteral("D'Angelo,Luca,EF"),
-                                                                          QStringLiteral("Abel,Anna,EF")}));
-    const CliResult r = RunCli({QStringLiteral("check"), path, QStringLiteral("--all-students"), QStringLiteral("--json"),
-                                QStringLiteral("--phase"), QStringLiteral("G")});
+    const QString path =
+        MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
+                          MiniSchoolSql()
+                              + StudentsSql({QStringLiteral("Muster,Max,EF"), QStringLiteral("D'Angelo,Luca,EF"),
+                                             QStringLiteral("Abel,Anna,EF")}));
+    const CliResult r = RunCli({QStringLiteral("check"), path, QStringLiteral("--all-students"),
+                                QStringLiteral("--json"), QStringLiteral("--phase"), QStringLiteral("G")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.out.trimmed().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3);
@@ -32,10 +33,12 @@ TEST(CliCheckAll, EveryStudentOnceInNameOrderWithoutReducingTheFile)
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("Abel"), QStringLiteral("D'Angelo"), QStringLiteral("Muster")}));
     EXPECT_EQ(ReadScalar(path, QStringLiteral("select count(*) from ABP_Schueler where PruefPhase='G'")).toInt(), 3);
-    EXPECT_EQ(ReadScalar(path, QStringLiteral("select count(distinct Schueler_ID) from ABP_SchuelerFehlermeldungen")).toInt(), 3);
+    EXPECT_EQ(
+        ReadScalar(path, QStringLiteral("select count(distinct Schueler_ID) from ABP_SchuelerFehlermeldungen")).toInt(),
+        3);
 
-    const CliResult bad = RunCli({QStringLiteral("check"), path, QStringLiteral("--all-students"), QStringLiteral("--phase"),
-                                  QStringLiteral("E2")});
+    const CliResult bad = RunCli({QStringLiteral("check"), path, QStringLiteral("--all-students"),
+                                  QStringLiteral("--phase"), QStringLiteral("E2")});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("E2"))) << bad.err.toStdString();
 }
@@ -44,7 +47,8 @@ TEST(CliCheckAll, AFileWithoutStudentsIsAnErrorNotAnEmptySuccess)
 {
     TempFolder folder;
     const QString path = MakeDeliveredFile(folder, QStringLiteral("leer.mvd"), MiniSchoolSql());
-    const CliResult r = RunCli({QStringLiteral("check"), path, QStringLiteral("--all-students"), QStringLiteral("--json")});
+    const CliResult r =
+        RunCli({QStringLiteral("check"), path, QStringLiteral("--all-students"), QStringLiteral("--json")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("keine Schülerdaten"))) << r.err.toStdString();
 }

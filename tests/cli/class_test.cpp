@@ -24,12 +24,14 @@ QString S(const char* text)
 // Every plan cell of the student, one text.
 QString Plan(const QString& path, int id)
 {
-    return ReadScalar(path, QStringLiteral("select group_concat(FachKrz||':'||coalesce(Kursart_E1,'')||coalesce(Kursart_E2,'')"
-                                           "||'/'||coalesce(Kursart_Q1,'')||'/'||coalesce(Kursart_Q2,'')||'/'||"
-                                           "coalesce(Kursart_Q3,'')||'/'||coalesce(Kursart_Q4,'')||'/'||"
-                                           "coalesce(AbiturFach,'')||'/'||coalesce(Sprachenfolge,'')||coalesce(FS_BeginnJg,''), ' ') "
-                                           "from (select * from ABP_SchuelerFaecher where Schueler_ID=%1 order by FachKrz)")
-                                .arg(id))
+    return ReadScalar(path,
+                      QStringLiteral(
+                          "select group_concat(FachKrz||':'||coalesce(Kursart_E1,'')||coalesce(Kursart_E2,'')"
+                          "||'/'||coalesce(Kursart_Q1,'')||'/'||coalesce(Kursart_Q2,'')||'/'||"
+                          "coalesce(Kursart_Q3,'')||'/'||coalesce(Kursart_Q4,'')||'/'||"
+                          "coalesce(AbiturFach,'')||'/'||coalesce(Sprachenfolge,'')||coalesce(FS_BeginnJg,''), ' ') "
+                          "from (select * from ABP_SchuelerFaecher where Schueler_ID=%1 order by FachKrz)")
+                          .arg(id))
         .toString();
 }
 
@@ -61,9 +63,11 @@ TEST(CliClass, RoundTripFromTheExportToTheReport)
     ASSERT_TRUE(WriteFile(csv, kSchueler));
     r = RunCli({S("class"), S("import"), klasse, csv});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(ReadScalar(klasse, S("select group_concat(Name||','||Vorname, ';') from (select * from ABP_Schueler order by ID)"))
-                  .toString(),
-              S("Müller,Jürgen;D'Angelo,Giulia;Weiß,Zoë"));
+    EXPECT_EQ(
+        ReadScalar(klasse,
+                   S("select group_concat(Name||','||Vorname, ';') from (select * from ABP_Schueler order by ID)"))
+            .toString(),
+        S("Müller,Jürgen;D'Angelo,Giulia;Weiß,Zoë"));
 
     // The student receives a copy, picks the name, plans and packs.
     QDir(folder.root()).mkdir(S("schueler"));
@@ -73,13 +77,20 @@ TEST(CliClass, RoundTripFromTheExportToTheReport)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QString eigene = r.out.trimmed();
     EXPECT_EQ(QFileInfo(eigene).fileName(), S("Müller_Jürgen_EF.mvd"));
-    for (const auto& [fach, slot] : {std::pair{"M", "E1"}, {"E", "E1"}, {"F", "E1"}, {"BI", "E1"}, {"GE", "E1"},
-                                     {"M", "Q1"}, {"E", "Q1"}, {"D", "AF"}})
+    for (const auto& [fach, slot] : {std::pair{"M", "E1"},
+                                     {"E", "E1"},
+                                     {"F", "E1"},
+                                     {"BI", "E1"},
+                                     {"GE", "E1"},
+                                     {"M", "Q1"},
+                                     {"E", "Q1"},
+                                     {"D", "AF"}})
         ASSERT_EQ(RunCli({S("click"), eigene, S(fach), S(slot)}).exitCode, 0);
     const QString plan = Plan(eigene, 1);
     // The language history arrived in the student's plan.
     EXPECT_TRUE(plan.contains(S("/15")) && plan.contains(S("/26"))) << plan.toStdString();
-    const int anzahlB = ReadScalar(eigene, S("select count(*) from ABP_SchuelerFehlermeldungen where Fehlergruppe='B'")).toInt();
+    const int anzahlB =
+        ReadScalar(eigene, S("select count(*) from ABP_SchuelerFehlermeldungen where Fehlergruppe='B'")).toInt();
     ASSERT_EQ(RunCli({S("pack"), eigene}).exitCode, 0);
     const QByteArray gesendet = FileHash(eigene);
 
@@ -113,8 +124,9 @@ TEST(CliClass, RoundTripFromTheExportToTheReport)
         const QJsonObject q1 = fach[S("halbjahre")].toObject()[S("Q1.1")].toObject();
         const QJsonObject e1 = fach[S("halbjahre")].toObject()[S("EF.1")].toObject();
         const auto zaehle = [&](const char* spalte, const char* kursart) {
-            return ReadScalar(klasse, S("select count(*) from ABP_SchuelerFaecher where FachKrz='%1' and Kursart_%2='%3'")
-                                          .arg(krz, S(spalte), S(kursart)))
+            return ReadScalar(klasse,
+                              S("select count(*) from ABP_SchuelerFaecher where FachKrz='%1' and Kursart_%2='%3'")
+                                  .arg(krz, S(spalte), S(kursart)))
                 .toInt();
         };
         EXPECT_EQ(q1[S("LK")].toInt(), zaehle("Q1", "LK")) << krz.toStdString();
@@ -127,7 +139,9 @@ TEST(CliClass, RoundTripFromTheExportToTheReport)
     QFile bedarf(folder.path(S("bedarf.csv")));
     ASSERT_TRUE(bedarf.open(QIODevice::ReadOnly));
     const QByteArray bedarfBytes = bedarf.readAll();
-    EXPECT_TRUE(bedarfBytes.startsWith("\xEF\xBB\xBF" "FachKrz;Fach;Halbjahr;LK;")) << bedarfBytes.left(60).toStdString();
+    EXPECT_TRUE(bedarfBytes.startsWith("\xEF\xBB\xBF"
+                                       "FachKrz;Fach;Halbjahr;LK;"))
+        << bedarfBytes.left(60).toStdString();
     const QString bedarfText = QString::fromUtf8(bedarfBytes);
     EXPECT_TRUE(bedarfText.contains(S("D;Deutsch;EF.1;"))) << bedarfText.left(200).toStdString();
 
@@ -154,7 +168,8 @@ TEST(CliClass, CollectRefusesForeignFilesAndKeepsANewerState)
     ASSERT_TRUE(QFile::copy(klasse, folder.path(S("a/k.mvd"))));
     ASSERT_TRUE(QFile::copy(fremd, folder.path(S("a/b/f.mvd"))));
     const QString eigene = RunCli({S("choose"), folder.path(S("a/k.mvd")), S("--student"), S("2")}).out.trimmed();
-    const QString fremdeigene = RunCli({S("choose"), folder.path(S("a/b/f.mvd")), S("--student"), S("2")}).out.trimmed();
+    const QString fremdeigene =
+        RunCli({S("choose"), folder.path(S("a/b/f.mvd")), S("--student"), S("2")}).out.trimmed();
     ASSERT_EQ(RunCli({S("click"), eigene, S("BI"), S("E1")}).exitCode, 0);
     // The packed file, saved from the mail under another name.
     ASSERT_EQ(RunCli({S("pack"), eigene}).exitCode, 0);
@@ -179,7 +194,8 @@ TEST(CliClass, CollectRefusesForeignFilesAndKeepsANewerState)
     // The class file holds a newer state: the file is older and stays out
     // unless forced.
     ReadScalar(klasse, S("update ABP_Schueler set Zeitstempel='2999-01-01 00:00:00' where ID=2"));
-    ASSERT_EQ(ReadScalar(klasse, S("select Zeitstempel from ABP_Schueler where ID=2")).toString(), S("2999-01-01 00:00:00"));
+    ASSERT_EQ(ReadScalar(klasse, S("select Zeitstempel from ABP_Schueler where ID=2")).toString(),
+              S("2999-01-01 00:00:00"));
     ReadScalar(klasse, S("update ABP_SchuelerFaecher set Kursart_E1='M' where Schueler_ID=2 and FachKrz='SP'"));
     const QString neuer = Plan(klasse, 2);
     r = RunCli({S("class"), S("collect"), klasse, zip});
@@ -222,14 +238,20 @@ TEST(CliClass, BadInputGivesAGermanMessageAndChangesNoFile)
         {"folder without returned files", {S("collect"), klasse, folder.path(S("leer"))}, "keine zurückgegebene Datei"},
         {"missing returned file", {S("collect"), klasse, folder.path(S("weg.mvd"))}, "nicht vorhanden"},
         {"report without output", {S("report"), klasse}, "--pdf"},
-        {"wrong school form", {S("new"), folder.path(S("n.mvd")), S("--schulform"), S("XY"), S("--schule"), S("S")}, "Schulform"},
+        {"wrong school form",
+         {S("new"), folder.path(S("n.mvd")), S("--schulform"), S("XY"), S("--schule"), S("S")},
+         "Schulform"},
         {"existing file", {S("new"), klasse, S("--schulform"), S("GY"), S("--schule"), S("S")}, "bereits vorhanden"},
-        {"catalog with a bad row", {S("new"), folder.path(S("n.mvd")), S("--schulform"), S("GY"), S("--schule"), S("S"),
-                                    S("--katalog"), csv}, "Spalte"},
-        {"wrong language mode", {S("new"), folder.path(S("n.mvd")), S("--schulform"), S("GY"), S("--schule"), S("S"),
-                                 S("--sprachenfolge"), S("3")}, "--sprachenfolge"},
-        {"new file in a missing folder", {S("new"), folder.path(S("fehlt/n.mvd")), S("--schulform"), S("GY"), S("--schule"),
-                                          S("S")}, "kann nicht angelegt werden"},
+        {"catalog with a bad row",
+         {S("new"), folder.path(S("n.mvd")), S("--schulform"), S("GY"), S("--schule"), S("S"), S("--katalog"), csv},
+         "Spalte"},
+        {"wrong language mode",
+         {S("new"), folder.path(S("n.mvd")), S("--schulform"), S("GY"), S("--schule"), S("S"), S("--sprachenfolge"),
+          S("3")},
+         "--sprachenfolge"},
+        {"new file in a missing folder",
+         {S("new"), folder.path(S("fehlt/n.mvd")), S("--schulform"), S("GY"), S("--schule"), S("S")},
+         "kann nicht angelegt werden"},
         {"unknown subcommand", {S("drucken"), klasse}, "Unbekannter Unterbefehl"},
     };
     for (const auto& f : faelle) {

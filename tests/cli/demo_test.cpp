@@ -68,7 +68,8 @@ TEST(DemoFile, IsDeliveredWithoutVersionAndOpensWithoutAnyMessage)
     ASSERT_EQ(opened.students.size(), 7u);
     EXPECT_EQ(opened.students.front().name, QStringLiteral("Becker")); // name order
     EXPECT_TRUE(std::any_of(opened.students.begin(), opened.students.end(), [](const StudentChoice& s) {
-        return s.name == QStringLiteral("D'Angelo") && s.vorname == QStringLiteral("Giulia") && s.klasse == QStringLiteral("EF");
+        return s.name == QStringLiteral("D'Angelo") && s.vorname == QStringLiteral("Giulia")
+            && s.klasse == QStringLiteral("EF");
     }));
 }
 
@@ -113,15 +114,16 @@ TEST_P(DemoChoose, ReducesACopyToTheStudentAndTransfersTheLanguageHistory)
     EXPECT_TRUE(dialogs.shown.empty()) << ShownText(dialogs);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where Schueler_ID=?"), {c.id}).toInt(),
               db.scalar(QStringLiteral("select count(*) from ABP_Faecher")).toInt());
-    const ResultSet rows = db.query(QStringLiteral("select FachKrz, Sprachenfolge, FS_BeginnJg from ABP_SchuelerFaecher "
-                                                   "where Schueler_ID=? and Sprachenfolge is not null "
-                                                   "order by Sprachenfolge"),
-                                    {c.id});
+    const ResultSet rows =
+        db.query(QStringLiteral("select FachKrz, Sprachenfolge, FS_BeginnJg from ABP_SchuelerFaecher "
+                                "where Schueler_ID=? and Sprachenfolge is not null "
+                                "order by Sprachenfolge"),
+                 {c.id});
     QStringList languages;
     for (int i = 0; i < rows.size(); ++i)
-        languages << QStringLiteral("%1|%2|%3").arg(rows.text(i, QStringLiteral("FachKrz")),
-                                                   rows.text(i, QStringLiteral("Sprachenfolge")),
-                                                   rows.text(i, QStringLiteral("FS_BeginnJg")));
+        languages << QStringLiteral("%1|%2|%3")
+                         .arg(rows.text(i, QStringLiteral("FachKrz")), rows.text(i, QStringLiteral("Sprachenfolge")),
+                              rows.text(i, QStringLiteral("FS_BeginnJg")));
     EXPECT_EQ(languages.join(QStringLiteral(", ")).toStdString(), c.languages.join(QStringLiteral(", ")).toStdString());
     // Every transferred history row is gone from the delivered table.
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerSprachenfolge")).toInt(), 0);
@@ -133,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         // An apostrophe in the name; the history's "E5" names the catalog's "E".
         ChooseCase{2, "D'Angelo_Giulia_EF.mvd", {QStringLiteral("E|1|5"), QStringLiteral("F6|2|6")}},
         // Three languages; Latin begun in class 8 lands on the catalog's Latin.
-        ChooseCase{3, "Schmidt_Hannah_EF.mvd",
-                   {QStringLiteral("E|1|5"), QStringLiteral("F6|2|6"), QStringLiteral("L6|3|8")}},
+        ChooseCase{
+            3, "Schmidt_Hannah_EF.mvd", {QStringLiteral("E|1|5"), QStringLiteral("F6|2|6"), QStringLiteral("L6|3|8")}},
         // Latin first (class 5), English from class 6.
         ChooseCase{5, "Müller_Sophie_EF.mvd", {QStringLiteral("L6|1|5"), QStringLiteral("E|2|6")}}),
     [](const ::testing::TestParamInfo<ChooseCase>& info) { return "Student" + std::to_string(info.param.id); });

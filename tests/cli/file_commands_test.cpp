@@ -28,8 +28,9 @@ TEST(CliNew, CreatesAKeyedFileAtTheCurrentVersion)
 
     // Any SQLCipher tool opens it with the key.
     const QString out = runTool(QStringLiteral("sqlcipher"),
-                                {path, QStringLiteral("PRAGMA key='RKTwmd+Z'; select Version from ABP_Version; "
-                                                      "select Schulnr from ABP_Schuldaten;")});
+                                {path,
+                                 QStringLiteral("PRAGMA key='RKTwmd+Z'; select Version from ABP_Version; "
+                                                "select Schulnr from ABP_Schuldaten;")});
     EXPECT_TRUE(out.contains(QStringLiteral("20100702\nMivo"))) << out.toStdString();
 
     const CliResult again = RunCli({QStringLiteral("new"), path});
@@ -70,7 +71,8 @@ TEST(CliSql, FileThatIsNoDatabase)
     f.close();
     const CliResult r = RunCli({QStringLiteral("sql"), path, QStringLiteral("select 1")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Fehler beim Öffnen der Datei \"%1\": ").arg(path))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Fehler beim Öffnen der Datei \"%1\": ").arg(path)))
+        << r.err.toStdString();
 }
 
 TEST(CliPack, ArchiveOpensWithThePasswordAndUnpacksInPlace)
@@ -84,8 +86,9 @@ TEST(CliPack, ArchiveOpensWithThePasswordAndUnpacksInPlace)
     EXPECT_NE(ReadBytes(path), plain);
 
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-P"), QStringLiteral("xNeq#Dv"), QStringLiteral("-p"), path,
-                                          QStringLiteral("Muster_Max_EF.mvd")});
+    unzip.start(QStringLiteral("unzip"),
+                {QStringLiteral("-P"), QStringLiteral("xNeq#Dv"), QStringLiteral("-p"), path,
+                 QStringLiteral("Muster_Max_EF.mvd")});
     unzip.waitForFinished(30000);
     EXPECT_EQ(unzip.readAllStandardOutput(), plain);
 
@@ -100,12 +103,13 @@ TEST(CliPack, ArchiveOpensWithThePasswordAndUnpacksInPlace)
 TEST(CliChoose, ReducesToTheStudentAndPrintsTheNewPath)
 {
     TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
-                                                                          QStringLiteral("D'Angelo,Luca,EF")}));
+    const QString path = MakeDeliveredFile(
+        folder, QStringLiteral("klasse.mvd"),
+        MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"), QStringLiteral("D'Angelo,Luca,EF")}));
     const CliResult noStudent = RunCli({QStringLiteral("choose"), path});
     EXPECT_EQ(noStudent.exitCode, 2);
-    const CliResult unknown = RunCli({QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("9")});
+    const CliResult unknown =
+        RunCli({QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("9")});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("ID 9"))) << unknown.err.toStdString();
 
@@ -116,7 +120,8 @@ TEST(CliChoose, ReducesToTheStudentAndPrintsTheNewPath)
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(ReadScalar(newPath, QStringLiteral("select group_concat(Name) from ABP_Schueler")).toString(),
               QStringLiteral("D'Angelo"));
-    EXPECT_EQ(ReadScalar(newPath, QStringLiteral("select Schulnr from ABP_Schuldaten")).toString(), QStringLiteral("Mivo0"));
+    EXPECT_EQ(ReadScalar(newPath, QStringLiteral("select Schulnr from ABP_Schuldaten")).toString(),
+              QStringLiteral("Mivo0"));
 }
 
 // Two programs reduce the same class file at the same moment: each one that
@@ -126,12 +131,14 @@ TEST(CliChoose, TwoReductionsOfOneFileAtOnce)
 {
     for (int round = 0; round < 3; ++round) {
         TempFolder folder;
-        const QString path = MakeDeliveredFile(folder, QStringLiteral("K.mvd"),
-                                               MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
-                                                                              QStringLiteral("Abel,Anna,EF")}));
+        const QString path = MakeDeliveredFile(
+            folder, QStringLiteral("K.mvd"),
+            MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"), QStringLiteral("Abel,Anna,EF")}));
         QProcess a, b;
-        a.start(QStringLiteral(MIVO_CLI_PATH), {QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("1")});
-        b.start(QStringLiteral(MIVO_CLI_PATH), {QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("2")});
+        a.start(QStringLiteral(MIVO_CLI_PATH),
+                {QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("1")});
+        b.start(QStringLiteral(MIVO_CLI_PATH),
+                {QStringLiteral("choose"), path, QStringLiteral("--student"), QStringLiteral("2")});
         ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
         int succeeded = 0;
         for (auto [p, name] : {std::pair<QProcess*, const char*>{&a, "Muster"}, {&b, "Abel"}}) {
@@ -146,9 +153,9 @@ TEST(CliChoose, TwoReductionsOfOneFileAtOnce)
         if (succeeded == 0) {
             EXPECT_EQ(ReadScalar(path, QStringLiteral("select count(*) from ABP_Schueler")).toInt(), 2);
         }
-        EXPECT_EQ(QDir(folder.root()).entryList({QStringLiteral("*.sav"), QStringLiteral("*.mivo-*"),
-                                                 QStringLiteral("TMP.mdb")},
-                                                QDir::Files),
+        EXPECT_EQ(QDir(folder.root())
+                      .entryList({QStringLiteral("*.sav"), QStringLiteral("*.mivo-*"), QStringLiteral("TMP.mdb")},
+                                 QDir::Files),
                   QStringList());
     }
 }

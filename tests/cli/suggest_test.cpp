@@ -24,10 +24,11 @@ protected:
         // social science after EF.2.
         sql(QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1=null, Kursart_E2=null, Kursart_Q1=null, "
                            "Kursart_Q2=null, Kursart_Q3=null, Kursart_Q4=null, AbiturFach=null"));
-        const char* plan[][3] = {{"D", "'S','S','LK','LK','LK','LK'", "1"}, {"M", "'S','S','S','S','S','M'", "3"},
-                                 {"E", "'S','S','S','S','S','S'", "4"},    {"BI", "'S','S','M','M','M','M'", "null"},
-                                 {"GE", "'S','S',null,null,null,null", "null"}, {"SW", "'S','S',null,null,null,null", "null"},
-                                 {"KR", "'M','M','M','M','M','M'", "null"}, {"SP", "'M','M','M','M','M','M'", "null"}};
+        const char* plan[][3] = {
+            {"D", "'S','S','LK','LK','LK','LK'", "1"},     {"M", "'S','S','S','S','S','M'", "3"},
+            {"E", "'S','S','S','S','S','S'", "4"},         {"BI", "'S','S','M','M','M','M'", "null"},
+            {"GE", "'S','S',null,null,null,null", "null"}, {"SW", "'S','S',null,null,null,null", "null"},
+            {"KR", "'M','M','M','M','M','M'", "null"},     {"SP", "'M','M','M','M','M','M'", "null"}};
         for (const auto& z : plan)
             sql(QStringLiteral("update ABP_SchuelerFaecher set (Kursart_E1, Kursart_E2, Kursart_Q1, Kursart_Q2, "
                                "Kursart_Q3, Kursart_Q4, AbiturFach) = (%1, %2) where FachKrz='%3'")
@@ -46,8 +47,8 @@ protected:
     // The codes of the check's messages of groups B and S.
     QStringList bsCodes()
     {
-        const CliResult r = RunCli({QStringLiteral("check"), path, QStringLiteral("--phase"), QStringLiteral("G"),
-                                    QStringLiteral("--json")});
+        const CliResult r = RunCli(
+            {QStringLiteral("check"), path, QStringLiteral("--phase"), QStringLiteral("G"), QStringLiteral("--json")});
         QStringList codes;
         for (const QJsonValue& m : json(r)[QStringLiteral("messages")].toArray())
             if (m[QStringLiteral("group")].toString() != QLatin1String("I"))
@@ -58,10 +59,11 @@ protected:
     // Every plan field of every row, as one text.
     QString planText()
     {
-        return ReadScalar(path, QStringLiteral("select group_concat(FachKrz||':'||ifnull(Kursart_E1,'')||ifnull("
-                                               "Kursart_E2,'')||ifnull(Kursart_Q1,'')||ifnull(Kursart_Q2,'')||ifnull("
-                                               "Kursart_Q3,'')||ifnull(Kursart_Q4,'')||ifnull(AbiturFach,''), ';') "
-                                               "from ABP_SchuelerFaecher"))
+        return ReadScalar(path,
+                          QStringLiteral("select group_concat(FachKrz||':'||ifnull(Kursart_E1,'')||ifnull("
+                                         "Kursart_E2,'')||ifnull(Kursart_Q1,'')||ifnull(Kursart_Q2,'')||ifnull("
+                                         "Kursart_Q3,'')||ifnull(Kursart_Q4,'')||ifnull(AbiturFach,''), ';') "
+                                         "from ABP_SchuelerFaecher"))
             .toString();
     }
 
@@ -74,8 +76,8 @@ TEST_F(Suggest, JsonHasTheDocumentedShapeAndItsStepsRemoveTheMessageWithClicks)
     const QStringList vorher = bsCodes();
     ASSERT_FALSE(vorher.isEmpty());
     const QString planVorher = planText();
-    const CliResult r = RunCli({QStringLiteral("suggest"), path, QStringLiteral("--phase"), QStringLiteral("G"),
-                                QStringLiteral("--json")});
+    const CliResult r = RunCli(
+        {QStringLiteral("suggest"), path, QStringLiteral("--phase"), QStringLiteral("G"), QStringLiteral("--json")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(planText(), planVorher) << "suggest changes no plan row";
     const QJsonObject o = json(r);

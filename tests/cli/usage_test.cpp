@@ -16,7 +16,7 @@ TEST(CliUsage, HelpAnywhereAndWrongCalls)
         QStringList args;
         int exitCode;
         bool hilfeAufStdout; // else on standard error
-        const char* fehler;  // a line on standard error before the usage
+        const char* fehler; // a line on standard error before the usage
     };
     const Fall faelle[] = {
         {{QStringLiteral("--help")}, 0, true, nullptr},
@@ -31,14 +31,15 @@ TEST(CliUsage, HelpAnywhereAndWrongCalls)
         const CliResult r = RunCli(f.args);
         EXPECT_EQ(r.exitCode, f.exitCode);
         const QString& hilfe = f.hilfeAufStdout ? r.out : r.err;
-        EXPECT_TRUE(hilfe.startsWith(QStringLiteral("Aufruf: mivo-cli")) || (f.fehler && hilfe.startsWith(QString::fromUtf8(f.fehler))))
+        EXPECT_TRUE(hilfe.startsWith(QStringLiteral("Aufruf: mivo-cli"))
+                    || (f.fehler && hilfe.startsWith(QString::fromUtf8(f.fehler))))
             << hilfe.toStdString();
         EXPECT_TRUE((f.hilfeAufStdout ? r.err : r.out).isEmpty());
         // Every command and every option of the contract is explained.
-        for (const char* wort : {"new DATEI", "sql DATEI", "pack DATEI", "unpack DATEI", "choose DATEI", "check DATEI",
-                                 "--all-students", "show DATEI", "click DATEI", "clear-cell DATEI", "copy-forward DATEI",
-                                 "clear DATEI --from", "sheet DATEI --pdf", "--faecher", "--phase", "--student ID",
-                                 "--json", "--help"})
+        for (const char* wort :
+             {"new DATEI", "sql DATEI", "pack DATEI", "unpack DATEI", "choose DATEI", "check DATEI", "--all-students",
+              "show DATEI", "click DATEI", "clear-cell DATEI", "copy-forward DATEI", "clear DATEI --from",
+              "sheet DATEI --pdf", "--faecher", "--phase", "--student ID", "--json", "--help"})
             EXPECT_TRUE(hilfe.contains(QString::fromUtf8(wort))) << wort;
     }
 }

@@ -90,8 +90,9 @@ TEST_F(WbkCheck, CollegePlansAreValidForTheWholeCourse)
     EXPECT_EQ(messages(demir), QStringList());
     EXPECT_EQ(box(demir, "stunden", 0), QStringLiteral("31/lime"));
     EXPECT_EQ(box(demir, "stunden", 5), QStringLiteral("30/yellow"));
-    EXPECT_EQ(ReadScalar(path, QStringLiteral("select FS_BeginnJg from ABP_SchuelerFaecher where Schueler_ID=2 and "
-                                              "FachKrz='S'"))
+    EXPECT_EQ(ReadScalar(path,
+                         QStringLiteral("select FS_BeginnJg from ABP_SchuelerFaecher where Schueler_ID=2 and "
+                                        "FachKrz='S'"))
                   .toString(),
               QStringLiteral("10"));
 }

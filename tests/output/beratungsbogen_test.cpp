@@ -82,10 +82,10 @@ TBeratungsbogen beispiel()
     s.Beratungslehrer = QStringLiteral("Herr Özdemir");
     s.Zeitstempel = QStringLiteral("2024-03-05 14:07:09");
     s.DatumBeratung = QStringLiteral("2024-03-01");
-    s.AnzK = {QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("0"), QStringLiteral("0"),
-              QStringLiteral("0"), QStringLiteral("0")};
-    s.AnzS = {QStringLiteral("34"), QStringLiteral("34"), QStringLiteral("0"), QStringLiteral("0"),
-              QStringLiteral("0"), QStringLiteral("0")};
+    s.AnzK = {QStringLiteral("11"), QStringLiteral("11"), QStringLiteral("0"),
+              QStringLiteral("0"),  QStringLiteral("0"),  QStringLiteral("0")};
+    s.AnzS = {QStringLiteral("34"), QStringLiteral("34"), QStringLiteral("0"),
+              QStringLiteral("0"),  QStringLiteral("0"),  QStringLiteral("0")};
     s.AnzK_Summe = QStringLiteral("0");
     s.AnzS_Summe = QStringLiteral("34");
     s.Zeilen = {fach(QStringLiteral("Deutsch"), {QStringLiteral("S"), QStringLiteral("S")}),
@@ -108,7 +108,8 @@ TEST(Beratungsbogen, TextsOfTheSheetAsPrinted)
     };
     auto schueler = [](TBeratungsbogen& b) -> TBelegSchueler& { return b.Schueler.front(); };
     const Fall faelle[] = {
-        {"student, umlauts, dates and counts", [](TBeratungsbogen&) {},
+        {"student, umlauts, dates and counts",
+         [](TBeratungsbogen&) {},
          {QStringLiteral("Städtisches Gymnasium"), QStringLiteral("Am Weißdorn 3"),
           QStringLiteral("Wahlbogen für das Halbjahr EF.1 von Müller, Jördis"), QStringLiteral("Französisch"),
           QStringLiteral("Herr Özdemir"), QStringLiteral("05.03.24 14:07:09"), QStringLiteral("01.03.2024"),
@@ -116,26 +117,41 @@ TEST(Beratungsbogen, TextsOfTheSheetAsPrinted)
           QStringLiteral("06.03.2024 08:15"),
           QStringLiteral("1) Anzahl der anrechenbaren Kurse aus der Qualifikationsphase")},
          {}},
-        {"a male student signs as Schüler", [&](TBeratungsbogen& b) { schueler(b).Geschlecht = 3; },
+        {"a male student signs as Schüler",
+         [&](TBeratungsbogen& b) { schueler(b).Geschlecht = 3; },
          {QStringLiteral("Unterschrift des Schülers"), QStringLiteral("Unterschrift eines Erziehungsberechtigten")},
          {QStringLiteral("Unterschrift der Schülerin")}},
-        {"a female student signs as Schülerin", [&](TBeratungsbogen& b) { schueler(b).Geschlecht = 4; },
-         {QStringLiteral("Unterschrift der Schülerin")}, {QStringLiteral("Unterschrift des Schülers")}},
-        {"no sex given", [&](TBeratungsbogen& b) { schueler(b).Geschlecht.reset(); },
-         {QStringLiteral("Unterschrift der Schülerin")}, {QStringLiteral("Unterschrift des Schülers")}},
-        {"no remark", [&](TBeratungsbogen& b) { schueler(b).Kommentar.clear(); },
-         {QStringLiteral("Bemerkungen der Schule -keine-")}, {}},
-        {"a remark", [&](TBeratungsbogen& b) { schueler(b).Kommentar = QStringLiteral("Latein bis Q2.2 fortführen."); },
-         {QStringLiteral("Bemerkungen der Schule Latein bis Q2.2 fortführen.")}, {QStringLiteral("-keine-")}},
-        {"open obligations", [&](TBeratungsbogen& b) { schueler(b).ErrCnt = 2; },
-         {QStringLiteral("Es liegen noch Belegungsfehler vor!")}, {}},
-        {"only hints", [&](TBeratungsbogen& b) { schueler(b).ErrCnt = 0; }, {},
-         {QStringLiteral("Belegungsfehler")}},
-        {"introductory phase", [&](TBeratungsbogen& b) { schueler(b).PruefPhase = QStringLiteral("E"); },
-         {QStringLiteral("Sonstige Hinweise zur Einführungsphase")}, {QStringLiteral("Gesamtlaufbahn")}},
-        {"whole course", [&](TBeratungsbogen& b) { schueler(b).PruefPhase = QStringLiteral("G"); },
-         {QStringLiteral("Sonstige Hinweise zur Gesamtlaufbahn")}, {QStringLiteral("zur Einführungsphase")}},
-        {"no phase stored", [&](TBeratungsbogen& b) { schueler(b).PruefPhase.clear(); },
+        {"a female student signs as Schülerin",
+         [&](TBeratungsbogen& b) { schueler(b).Geschlecht = 4; },
+         {QStringLiteral("Unterschrift der Schülerin")},
+         {QStringLiteral("Unterschrift des Schülers")}},
+        {"no sex given",
+         [&](TBeratungsbogen& b) { schueler(b).Geschlecht.reset(); },
+         {QStringLiteral("Unterschrift der Schülerin")},
+         {QStringLiteral("Unterschrift des Schülers")}},
+        {"no remark",
+         [&](TBeratungsbogen& b) { schueler(b).Kommentar.clear(); },
+         {QStringLiteral("Bemerkungen der Schule -keine-")},
+         {}},
+        {"a remark",
+         [&](TBeratungsbogen& b) { schueler(b).Kommentar = QStringLiteral("Latein bis Q2.2 fortführen."); },
+         {QStringLiteral("Bemerkungen der Schule Latein bis Q2.2 fortführen.")},
+         {QStringLiteral("-keine-")}},
+        {"open obligations",
+         [&](TBeratungsbogen& b) { schueler(b).ErrCnt = 2; },
+         {QStringLiteral("Es liegen noch Belegungsfehler vor!")},
+         {}},
+        {"only hints", [&](TBeratungsbogen& b) { schueler(b).ErrCnt = 0; }, {}, {QStringLiteral("Belegungsfehler")}},
+        {"introductory phase",
+         [&](TBeratungsbogen& b) { schueler(b).PruefPhase = QStringLiteral("E"); },
+         {QStringLiteral("Sonstige Hinweise zur Einführungsphase")},
+         {QStringLiteral("Gesamtlaufbahn")}},
+        {"whole course",
+         [&](TBeratungsbogen& b) { schueler(b).PruefPhase = QStringLiteral("G"); },
+         {QStringLiteral("Sonstige Hinweise zur Gesamtlaufbahn")},
+         {QStringLiteral("zur Einführungsphase")}},
+        {"no phase stored",
+         [&](TBeratungsbogen& b) { schueler(b).PruefPhase.clear(); },
          {QStringLiteral("Sonstige Hinweise Wird Geschichte")},
          {QStringLiteral("zur Einführungsphase"), QStringLiteral("zur Gesamtlaufbahn")}},
         {"default declaration",
@@ -179,8 +195,9 @@ std::vector<Wort> pdfWoerter(const TBeratungsbogen& bogen)
     const QString pdf = folder.path(QStringLiteral("bogen.pdf"));
     EXPECT_TRUE(BeratungsbogenAlsPdf(pdf, bogen).isEmpty());
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                          QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), pdf, QStringLiteral("-")});
     p.waitForFinished(60000);
     static const QRegularExpression wort(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
@@ -289,9 +306,9 @@ struct Klassendatei {
 
     Klassendatei()
     {
-        const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
-                                               MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,Q1a"),
-                                                                              QStringLiteral("Becker,Lukas,Q1a")}));
+        const QString path = MakeDeliveredFile(
+            folder, QStringLiteral("klasse.mvd"),
+            MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,Q1a"), QStringLiteral("Becker,Lukas,Q1a")}));
         if (!OpenCounselingFile(dm, path, file))
             throw std::runtime_error("the class file does not open");
         PrepareStudent(dm, 1);
@@ -369,10 +386,11 @@ TEST(BeratungsbogenDaten, StudentWithoutTakenSubjectsStillGetsASheet)
 TEST(BeratungsbogenDaten, SheetsFollowClassAndNameInGermanOrder)
 {
     TempFolder folder;
-    const QString path = MakeDeliveredFile(
-        folder, QStringLiteral("klasse.mvd"),
-        MiniSchoolSql() + StudentsSql({QStringLiteral("Schulte,Tim,Q1"), QStringLiteral("Adam,Udo,Q2"),
-                                       QStringLiteral("Öztürk,Elif,Q1")}));
+    const QString path =
+        MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
+                          MiniSchoolSql()
+                              + StudentsSql({QStringLiteral("Schulte,Tim,Q1"), QStringLiteral("Adam,Udo,Q2"),
+                                             QStringLiteral("Öztürk,Elif,Q1")}));
     ScriptedDialogs dialogs;
     TDM dm(dialogs);
     OpenedFile file;

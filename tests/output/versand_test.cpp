@@ -97,7 +97,10 @@ struct Schuelerdatei {
         return a;
     }
 
-    QStringList ordnerInhalt() const { return QDir(folder.root()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    QStringList ordnerInhalt() const
+    {
+        return QDir(folder.root()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
     std::vector<QString> fehler() const { return dialogs.texts(QStringLiteral("error")); }
 };
 
@@ -151,9 +154,10 @@ TEST(Versand, PackedFileGoesToTheMailClient)
     unzip.waitForFinished(60000);
     EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardError().toStdString();
     EXPECT_EQ(QDir(aus.root()).entryList(QDir::Files), QStringList{QStringLiteral("Muster_Max_Q1a.mvd")});
-    EXPECT_EQ(ReadScalar(aus.path(QStringLiteral("Muster_Max_Q1a.mvd")), QStringLiteral("select Name from ABP_Schueler"))
-                  .toString(),
-              QStringLiteral("Muster"));
+    EXPECT_EQ(
+        ReadScalar(aus.path(QStringLiteral("Muster_Max_Q1a.mvd")), QStringLiteral("select Name from ABP_Schueler"))
+            .toString(),
+        QStringLiteral("Muster"));
 
     EXPECT_TRUE(oeffnetWieder(d.pfad));
 }
@@ -178,7 +182,8 @@ TEST(Versand, WithoutTeacherAddressTheButtonOnlyEnds)
     MailAttrappe mail(0);
     PfadVorne pfad(mail.bin.root());
     Schuelerdatei d;
-    EXPECT_EQ(SendeKnopfText(QStringLiteral("lehrer@example.org")), QStringLiteral("An Beratungslehrer senden und beenden"));
+    EXPECT_EQ(SendeKnopfText(QStringLiteral("lehrer@example.org")),
+              QStringLiteral("An Beratungslehrer senden und beenden"));
     EXPECT_TRUE(KomprimierenSichtbar(QStringLiteral("lehrer@example.org")));
     EXPECT_EQ(SendeKnopfText(QString()), QStringLiteral("Beenden"));
     EXPECT_FALSE(KomprimierenSichtbar(QString()));
@@ -211,10 +216,12 @@ TEST(Versand, FileNotTakenByAMailClientIsShownWithItsFolder)
         {std::nullopt, keinProgramm, true, true},
         {3, keinProgramm, true, false},
         {3, keinProgramm, false, true},
-        {1, QStringLiteral("Fehler beim E-Mail-Versand: Ein oder mehrere nicht näher bestimmte Fehler sind aufgetreten."),
+        {1,
+         QStringLiteral("Fehler beim E-Mail-Versand: Ein oder mehrere nicht näher bestimmte Fehler sind aufgetreten."),
          true, true},
         {2, QStringLiteral("Fehler beim E-Mail-Versand: Der angegebene Anhang wurde nicht gefunden."), true, false},
-        {4, QStringLiteral("Fehler beim E-Mail-Versand: Ein oder mehrere nicht näher bestimmte Fehler sind aufgetreten."),
+        {4,
+         QStringLiteral("Fehler beim E-Mail-Versand: Ein oder mehrere nicht näher bestimmte Fehler sind aufgetreten."),
          true, true},
         {5, QStringLiteral("Fehler beim E-Mail-Versand: Der angegebene Anhang konnte nicht geöffnet werden."), true,
          false},
@@ -245,11 +252,14 @@ TEST(Versand, FileNotTakenByAMailClientIsShownWithItsFolder)
         const QString& text = fragen[0];
         EXPECT_TRUE(text.startsWith(f.grund + QStringLiteral("\n\n"))) << text.toStdString();
         // The full path, the kind of file, the teacher, and the question.
-        EXPECT_TRUE(text.contains(QStringLiteral("\n%1\n").arg(QFileInfo(d.pfad).absoluteFilePath()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\n%1\n").arg(QFileInfo(d.pfad).absoluteFilePath())))
+            << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("ZIP-Archiv")), f.komprimieren);
         EXPECT_TRUE(text.contains(QStringLiteral("Frau Beraterin <lehrer@example.org>")));
-        EXPECT_TRUE(text.endsWith(QStringLiteral("Soll der Ordner mit der Datei jetzt im Dateimanager geöffnet werden?")));
-        EXPECT_EQ(e.Meldung + QStringLiteral("\n\nSoll der Ordner mit der Datei jetzt im Dateimanager geöffnet werden?"),
+        EXPECT_TRUE(
+            text.endsWith(QStringLiteral("Soll der Ordner mit der Datei jetzt im Dateimanager geöffnet werden?")));
+        EXPECT_EQ(e.Meldung
+                      + QStringLiteral("\n\nSoll der Ordner mit der Datei jetzt im Dateimanager geöffnet werden?"),
                   text);
         EXPECT_EQ(geoeffnet, f.ordnerJa ? QStringList{d.folder.root()} : QStringList{});
         EXPECT_EQ(e.OrdnerGeoeffnet, f.ordnerJa);
@@ -269,8 +279,9 @@ TEST(Versand, FolderThatDoesNotOpenIsReported)
     const TVersandErgebnis e = SendenUndBeenden(d.dm, a, d.dialogs);
     EXPECT_TRUE(e.ProgrammBeenden);
     EXPECT_FALSE(e.OrdnerGeoeffnet);
-    EXPECT_EQ(d.fehler(),
-              std::vector<QString>{QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.").arg(d.folder.root())});
+    EXPECT_EQ(
+        d.fehler(),
+        std::vector<QString>{QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden.").arg(d.folder.root())});
 }
 
 TEST(Versand, ResultCodesWithoutOwnText)
@@ -338,9 +349,9 @@ TEST(Versand, NamesOnlyReachTheSubjectAsText)
 
 TEST(Versand, UnusableTeacherAddressIsReportedBeforeAnythingChanges)
 {
-    for (const char* adresse : {"-lehrer@example.org", "mailto:lehrer@example.org?attach=/etc/passwd",
-                                "lehrer@example.org,andere@example.org", "Frau Lehrerin <lehrer@example.org>",
-                                "lehrer"}) {
+    for (const char* adresse :
+         {"-lehrer@example.org", "mailto:lehrer@example.org?attach=/etc/passwd",
+          "lehrer@example.org,andere@example.org", "Frau Lehrerin <lehrer@example.org>", "lehrer"}) {
         SCOPED_TRACE(adresse);
         MailAttrappe mail(0);
         PfadVorne pfad(mail.bin.root());
@@ -351,8 +362,9 @@ TEST(Versand, UnusableTeacherAddressIsReportedBeforeAnythingChanges)
         EXPECT_TRUE(e.ProgrammBeenden);
         EXPECT_FALSE(mail.aufgerufen());
         ASSERT_EQ(d.fehler().size(), 1u);
-        EXPECT_TRUE(d.fehler()[0].startsWith(
-            QStringLiteral("Die E-Mail-Adresse des Beratungslehrers \"%1\" ist ungültig.").arg(QString::fromUtf8(adresse))));
+        EXPECT_TRUE(
+            d.fehler()[0].startsWith(QStringLiteral("Die E-Mail-Adresse des Beratungslehrers \"%1\" ist ungültig.")
+                                         .arg(QString::fromUtf8(adresse))));
         EXPECT_EQ(ReadScalar(d.pfad, QStringLiteral("select Name from ABP_Schueler")).toString(),
                   QStringLiteral("Muster"));
     }

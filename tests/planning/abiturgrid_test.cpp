@@ -12,9 +12,9 @@ TEST(AbiturGrid, RowColoursByTaskField)
     struct Case {
         int feld;
         const char* hex;
-    } cases[] = {{1, "#FDE9D9"}, {2, "#FDDDC3"}, {3, "#FCCCA5"}, {4, "#FABA85"}, {5, "#EAF1DE"}, {6, "#D7E4BC"},
-                 {7, "#C5D9F1"}, {8, "#8DB4E3"}, {9, "#FFFFFF"}, {10, "#D8D8D8"}, {11, "#BFBFBF"}, {0, "#FFFFFF"},
-                 {12, "#FFFFFF"}};
+    } cases[] = {{1, "#FDE9D9"},  {2, "#FDDDC3"}, {3, "#FCCCA5"}, {4, "#FABA85"}, {5, "#EAF1DE"},
+                 {6, "#D7E4BC"},  {7, "#C5D9F1"}, {8, "#8DB4E3"}, {9, "#FFFFFF"}, {10, "#D8D8D8"},
+                 {11, "#BFBFBF"}, {0, "#FFFFFF"}, {12, "#FFFFFF"}};
     for (const Case& c : cases)
         EXPECT_EQ(FarbeHex(TAbiturGrid::FeldFarbe(c.feld)), QString::fromLatin1(c.hex)) << c.feld;
     EXPECT_EQ(TAbiturGrid::FeldFarbe(1), 0xD9E9FDu);

@@ -38,8 +38,7 @@ class EditorDatei : public PlanDatei {
 public:
     explicit EditorDatei(const QString& extraSql = {}, const QString& schulform = QStringLiteral("GY"))
         : PlanDatei(extraSql, schulform)
-    {
-    }
+    {}
 
     // Loads the plan and makes the editor.
     void start()

@@ -23,10 +23,11 @@ TEST(Klassenuebersicht, GermanOrderPutsUmlautsBesideTheirLettersAndIgnoresCase)
     QStringList folge;
     for (const SchuelerUebersicht& z : s)
         folge << z.Name + QLatin1Char(' ') + z.Vorname + QLatin1Char(' ') + z.Klasse;
-    EXPECT_EQ(folge, (QStringList{QStringLiteral("Abel Anna EF"), QStringLiteral("Abel Anna Q1"),
-                                  QStringLiteral("abel Ben EF"), QStringLiteral("Oberle Otto EF"),
-                                  QStringLiteral("Ohm Ole EF"), QStringLiteral("Özdemir Ayla EF"),
-                                  QStringLiteral("Zander Zoe EF")}));
+    EXPECT_EQ(
+        folge,
+        (QStringList{QStringLiteral("Abel Anna EF"), QStringLiteral("Abel Anna Q1"), QStringLiteral("abel Ben EF"),
+                     QStringLiteral("Oberle Otto EF"), QStringLiteral("Ohm Ole EF"), QStringLiteral("Özdemir Ayla EF"),
+                     QStringLiteral("Zander Zoe EF")}));
 }
 
 } // namespace

@@ -37,8 +37,8 @@ TEST(Kursarten, ColumnsAndSlots)
     EXPECT_TRUE(SemesterCode(8).isEmpty());
 
     PlanRow r;
-    r.kursart = {QStringLiteral("S"), QString(), QStringLiteral("LK"), QStringLiteral("LK"), QStringLiteral("ZK"),
-                 QStringLiteral("")};
+    r.kursart = {QStringLiteral("S"),  QString(),         QStringLiteral("LK"), QStringLiteral("LK"),
+                 QStringLiteral("ZK"), QStringLiteral("")};
     EXPECT_EQ(Planmuster(r), QStringLiteral("S LLZ "));
 }
 
@@ -68,21 +68,18 @@ TEST(Kursarten, IstNeueFS)
         bool wb;
         bool neu;
     } cases[] = {
-        {sprache("N", "", "", "F0"), false, false},  // no language
-        {sprache("", "", "", "F0"), false, false},   // only an exact "J" is a language here
-        {sprache("J", "", "", "S0"), false, true},   // no begin year known
-        {sprache("J", "", "", "F6"), false, false},  // year from the statistics code
+        {sprache("N", "", "", "F0"), false, false}, // no language
+        {sprache("", "", "", "F0"), false, false}, // only an exact "J" is a language here
+        {sprache("J", "", "", "S0"), false, true}, // no begin year known
+        {sprache("J", "", "", "F6"), false, false}, // year from the statistics code
         {sprache("J", "", "9", "F0"), false, false}, // "9" sorts as "09"
-        {sprache("J", "", "10", "F6"), false, true},
-        {sprache("J", "", "11", "F6"), false, true},
+        {sprache("J", "", "10", "F6"), false, true},  {sprache("J", "", "11", "F6"), false, true},
         {sprache("J", "1", "10", "S0"), true, false}, // WB: the first language is never new
-        {sprache("J", "2", "6", "F6"), true, true},
-        {sprache("J", "", "", "F6"), true, true},
+        {sprache("J", "2", "6", "F6"), true, true},   {sprache("J", "", "", "F6"), true, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IstNeueFS(c.row, c.wb), c.neu)
-            << c.row.istFS.toStdString() << "/" << c.row.fsBeginnJg.toStdString() << "/"
-            << c.row.statistikKrz.toStdString() << " wb=" << c.wb;
+        EXPECT_EQ(IstNeueFS(c.row, c.wb), c.neu) << c.row.istFS.toStdString() << "/" << c.row.fsBeginnJg.toStdString()
+                                                 << "/" << c.row.statistikKrz.toStdString() << " wb=" << c.wb;
 }
 
 TEST(Kursarten, SpracheZulaessig)
@@ -93,16 +90,11 @@ TEST(Kursarten, SpracheZulaessig)
         PlanRow row;
         bool zulaessig;
     } cases[] = {
-        {sprache("N", "", "12", "F6"), true},
-        {sprache("J", "", "7", "F0"), true},
-        {sprache("J", "", "10", "F6"), true},
-        {sprache("J", "", "12", "F6"), false}, // in neither start-year list
-        {sprache("J", "", "1", "F6"), false},
-        {sprache("J", "", "", "XX", "J"), true}, // offered as new language
-        {sprache("J", "", "", "F6"), true},
-        {sprache("J", "", "", "S1"), true},
-        {sprache("J", "", "", "F4"), false},
-        {sprache("J", "", "", "E"), false},
+        {sprache("N", "", "12", "F6"), true}, {sprache("J", "", "7", "F0"), true},
+        {sprache("J", "", "10", "F6"), true}, {sprache("J", "", "12", "F6"), false}, // in neither start-year list
+        {sprache("J", "", "1", "F6"), false}, {sprache("J", "", "", "XX", "J"), true}, // offered as new language
+        {sprache("J", "", "", "F6"), true},   {sprache("J", "", "", "S1"), true},
+        {sprache("J", "", "", "F4"), false},  {sprache("J", "", "", "E"), false},
         {sprache("", "", "", ""), false}, // an empty IstFS counts as a language
     };
     for (const Case& c : cases)

@@ -33,7 +33,8 @@ TNMFachKombi kombi(const std::vector<FachPaarRegel>& regeln, std::initializer_li
     TNMFachKombi k;
     k.Laden(regeln);
     for (const Plan& p : plaene)
-        k.PlanEintragen(QString::fromLatin1(p.fach), QString::fromLatin1(p.muster), p.lk, QString::fromLatin1(p.beginn));
+        k.PlanEintragen(QString::fromLatin1(p.fach), QString::fromLatin1(p.muster), p.lk,
+                        QString::fromLatin1(p.beginn));
     return k;
 }
 
@@ -58,8 +59,18 @@ TEST(NMFachKombi, KonfliktMuster)
         {"whole course, B only additional course", regel("A", "B"), {"A", "      "}, {"B", "    ZZ"}, "BI", "------"},
         {"religion: only B's semesters", regel("A", "B"), {"A", "      "}, {"B", "SS    "}, "KR", "++----"},
         {"philosophy: only B's semesters", regel("A", "B"), {"A", "      "}, {"B", "  MM  "}, "PL", "--++--"},
-        {"GK/GK, A cannot be advanced", regel("A", "B", "GK", "GK", "Q1Q4"), {"A", "      ", false}, {"B", "SSSSSS"}, "BI", "--++++"},
-        {"GK/GK, A can be advanced", regel("A", "B", "GK", "GK", "Q1Q4"), {"A", "      ", true}, {"B", "SSSSSS"}, "BI", "------"},
+        {"GK/GK, A cannot be advanced",
+         regel("A", "B", "GK", "GK", "Q1Q4"),
+         {"A", "      ", false},
+         {"B", "SSSSSS"},
+         "BI",
+         "--++++"},
+        {"GK/GK, A can be advanced",
+         regel("A", "B", "GK", "GK", "Q1Q4"),
+         {"A", "      ", true},
+         {"B", "SSSSSS"},
+         "BI",
+         "------"},
         {"empty/LK, B advanced", regel("A", "B", "", "LK", "Q1Q4"), {"A", "      "}, {"B", "SSLLLL"}, "BI", "--++++"},
         {"empty/LK, B basic", regel("A", "B", "", "LK", "Q1Q4"), {"A", "      "}, {"B", "SSSSSS"}, "BI", "------"},
         {"empty/GK, B basic", regel("A", "B", "", "GK", "Q1Q4"), {"A", "      "}, {"B", "SSSSSS"}, "BI", "--++++"},
@@ -67,12 +78,37 @@ TEST(NMFachKombi, KonfliktMuster)
         {"GK/empty never", regel("A", "B", "GK", "", "Q1Q4"), {"A", "SSSSSS"}, {"B", "SSSSSS"}, "BI", "------"},
         // A subject that can only be a basic course conflicts with the
         // partner's advanced course, and only then.
-        {"GK/LK, B advanced", regel("A", "B", "GK", "LK", "Q1Q4"), {"A", "      ", false}, {"B", "SSLLLL"}, "BI", "--++++"},
-        {"GK/LK, B untaken", regel("A", "B", "GK", "LK", "Q1Q4"), {"A", "      ", false}, {"B", "      "}, "BI", "------"},
-        {"GK/LK, A can be advanced", regel("A", "B", "GK", "LK", "Q1Q4"), {"A", "      ", true}, {"B", "SSLLLL"}, "BI", "------"},
+        {"GK/LK, B advanced",
+         regel("A", "B", "GK", "LK", "Q1Q4"),
+         {"A", "      ", false},
+         {"B", "SSLLLL"},
+         "BI",
+         "--++++"},
+        {"GK/LK, B untaken",
+         regel("A", "B", "GK", "LK", "Q1Q4"),
+         {"A", "      ", false},
+         {"B", "      "},
+         "BI",
+         "------"},
+        {"GK/LK, A can be advanced",
+         regel("A", "B", "GK", "LK", "Q1Q4"),
+         {"A", "      ", true},
+         {"B", "SSLLLL"},
+         "BI",
+         "------"},
         // Languages: A's begin year unknown, B's known.
-        {"languages, B begins in 6", regel("A", "B", "", "", "E1Q4", true, true), {"A", "      "}, {"B", "      ", true, "6"}, "F0", "++++++"},
-        {"languages, both known", regel("A", "B", "", "", "E1Q4", true, true), {"A", "      ", true, "10"}, {"B", "      ", true, "6"}, "F0", "------"},
+        {"languages, B begins in 6",
+         regel("A", "B", "", "", "E1Q4", true, true),
+         {"A", "      "},
+         {"B", "      ", true, "6"},
+         "F0",
+         "++++++"},
+        {"languages, both known",
+         regel("A", "B", "", "", "E1Q4", true, true),
+         {"A", "      ", true, "10"},
+         {"B", "      ", true, "6"},
+         "F0",
+         "------"},
         {"no languages, B begins in 6", regel("A", "B"), {"A", "      "}, {"B", "      ", true, "6"}, "F0", "------"},
     };
     for (const Case& c : cases) {
@@ -85,12 +121,12 @@ TEST(NMFachKombi, KonfliktMuster)
 
 TEST(NMFachKombi, MarksOfSeveralRulesAccumulate)
 {
-    const TNMFachKombi k = kombi({regel("A", "B", "", "LK", "Q1Q4"), regel("A", "C")},
-                                 {{"B", "SSLLLL"}, {"C", "SS    "}});
+    const TNMFachKombi k =
+        kombi({regel("A", "B", "", "LK", "Q1Q4"), regel("A", "C")}, {{"B", "SSLLLL"}, {"C", "SS    "}});
     // Religion keeps to the partners' semesters: C's EF and B's Q.
     EXPECT_EQ(k.KonfliktMuster(QStringLiteral("A"), QStringLiteral("ER")), QStringLiteral("++++++"));
-    const TNMFachKombi nurC = kombi({regel("A", "B", "", "LK", "Q1Q4"), regel("A", "C")},
-                                    {{"B", "SSSSSS"}, {"C", "SS    "}});
+    const TNMFachKombi nurC =
+        kombi({regel("A", "B", "", "LK", "Q1Q4"), regel("A", "C")}, {{"B", "SSSSSS"}, {"C", "SS    "}});
     EXPECT_EQ(nurC.KonfliktMuster(QStringLiteral("A"), QStringLiteral("ER")), QStringLiteral("++----"));
 }
 
@@ -128,7 +164,13 @@ TEST(NMFachKombi, ErlaubteKursarten)
         // Religion looks at the partner in the clicked semester only.
         {"religion GK/GK, partner basic there", regel("A", "B", "GK", "GK", "Q1Q4"), {"B", "  SS  "}, "KR", 4, 4, "L"},
         {"religion GK/GK, partner not there", regel("A", "B", "GK", "GK", "Q1Q4"), {"B", "  SS  "}, "KR", 5, 5, ""},
-        {"religion LK/LK, partner advanced there", regel("A", "B", "LK", "LK", "Q1Q4"), {"B", "  LL  "}, "KR", 3, 3, "MS"},
+        {"religion LK/LK, partner advanced there",
+         regel("A", "B", "LK", "LK", "Q1Q4"),
+         {"B", "  LL  "},
+         "KR",
+         3,
+         3,
+         "MS"},
     };
     for (const Case& c : cases) {
         TNMFachKombi k = kombi({c.rule}, {c.b});

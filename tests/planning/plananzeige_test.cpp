@@ -62,7 +62,7 @@ TEST(PlanAnzeige, LanguageCells)
 TEST(PlanAnzeige, AbiturCellNeedsEveryCourseAndIsNeverRed)
 {
     PlanRow r;
-    r.kursart = {QString(), QString(), QStringLiteral("LK"), QStringLiteral("LK"), QStringLiteral("LK"),
+    r.kursart = {QString(),           QString(), QStringLiteral("LK"), QStringLiteral("LK"), QStringLiteral("LK"),
                  QStringLiteral("LK")};
     TAbiGridData g = modellZeile(false, true);
     g.Zellen[6].Konflikt = true;
@@ -82,7 +82,8 @@ TEST(PlanAnzeige, ColumnsWithThickLines)
     for (const PlanSpalteInfo& s : kPlanSpalten)
         if (s.dickeLinie)
             dick << QString::fromLatin1(s.feld);
-    EXPECT_EQ(dick.join(QLatin1Char(',')), QStringLiteral("FachKrz,FS_BeginnJgLookup,Kursart_E2,Kursart_Q4,AbiturFach"));
+    EXPECT_EQ(dick.join(QLatin1Char(',')),
+              QStringLiteral("FachKrz,FS_BeginnJgLookup,Kursart_E2,Kursart_Q4,AbiturFach"));
 }
 
 } // namespace

@@ -231,8 +231,7 @@ TEST(PlanEditor, DeleteKey)
     EXPECT_EQ(f.dm.conABP().scalar(QStringLiteral("select Zeitstempel from ABP_Schueler where ID=1")).toString(),
               QStringLiteral("2024-03-05 14:07:09"));
     // Backspace counts as Delete, also on German's EF.1 (keys bypass cycles).
-    EXPECT_TRUE(
-        ed.TasteUnten(f.index(QStringLiteral("D")), PlanFeld::KursartE1, taste::Ruecktaste).gespeichert);
+    EXPECT_TRUE(ed.TasteUnten(f.index(QStringLiteral("D")), PlanFeld::KursartE1, taste::Ruecktaste).gespeichert);
     EXPECT_EQ(f.plan(QStringLiteral("D")), QStringLiteral(",S,S,S,S,M"));
     EXPECT_EQ(f.pruefung.laeufe, 2);
 
@@ -259,8 +258,7 @@ TEST(PlanEditor, DeleteKey)
     // The begin year can be cleared also while it is locked (as it is for
     // every subject that is no language).
     ASSERT_TRUE(f.zeile(QStringLiteral("BI")).BeginnJgGesperrt);
-    EXPECT_TRUE(
-        ed.TasteUnten(f.index(QStringLiteral("BI")), PlanFeld::FSBeginnJg, taste::Entf).gespeichert);
+    EXPECT_TRUE(ed.TasteUnten(f.index(QStringLiteral("BI")), PlanFeld::FSBeginnJg, taste::Entf).gespeichert);
     EXPECT_TRUE(f.wert(QStringLiteral("BI"), QStringLiteral("FS_BeginnJg")).isNull());
     // The language order cannot, while it is locked.
     EXPECT_FALSE(f.entf(QStringLiteral("BI"), PlanFeld::Sprachenfolge));

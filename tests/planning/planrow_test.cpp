@@ -52,7 +52,10 @@ TEST(PlanRows, BeginYearShowsThePickListText)
     struct Case {
         QVariant stored;
         const char* shown;
-    } cases[] = {{QStringLiteral("10"), "EF"}, {QStringLiteral("6"), "6"}, {QStringLiteral("12"), ""}, {QVariant(), ""}};
+    } cases[] = {{QStringLiteral("10"), "EF"},
+                 {QStringLiteral("6"), "6"},
+                 {QStringLiteral("12"), ""},
+                 {QVariant(), ""}};
     for (const Case& c : cases) {
         f.feld(QStringLiteral("F6"), QStringLiteral("FS_BeginnJg"), c.stored);
         const std::vector<PlanRow> geladen = LoadPlanRows(f.dm, 1);
@@ -96,8 +99,8 @@ TEST(PlanRows, SavePlanFieldsStoresNullForNullTexts)
     PlanDatei f;
     std::vector<PlanRow> rows = LoadPlanRows(f.dm, 1);
     PlanRow r = *finde(rows, QStringLiteral("GE"));
-    r.kursart = {QStringLiteral("S"), QString(), QStringLiteral("M"), QStringLiteral("M"), QStringLiteral("ZK"),
-                 QStringLiteral("ZK")};
+    r.kursart = {QStringLiteral("S"),  QString(),           QStringLiteral("M"), QStringLiteral("M"),
+                 QStringLiteral("ZK"), QStringLiteral("ZK")};
     r.abiturFach = 4;
     r.sprachenfolge = QStringLiteral("2");
     r.fsBeginnJg = QString();

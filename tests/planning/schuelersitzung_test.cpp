@@ -27,7 +27,7 @@ const QString kFranzoesischNeu = QStringLiteral(
 
 struct Geladen {
     QString phase;
-    QByteArray plan;     // the plan model's rows and cells as JSON
+    QByteArray plan; // the plan model's rows and cells as JSON
     QStringList meldungen;
 };
 
@@ -45,10 +45,11 @@ Geladen laden(TSchuelerSitzung& s, PlanModel& plan, int id)
 TEST(SchuelerSitzung, OneSessionOverAClassLoadsEachStudentAsAFreshSessionDoes)
 {
     TempFolder folder;
-    const QString path = MakeDeliveredFile(
-        folder, QStringLiteral("klasse.mvd"),
-        MiniSchoolSql() + kFranzoesischNeu
-            + StudentsSql({QStringLiteral("Abel,Anna,EF"), QStringLiteral("Berg,Ben,EF"), QStringLiteral("Cox,Cem,EF")}));
+    const QString path =
+        MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
+                          MiniSchoolSql() + kFranzoesischNeu
+                              + StudentsSql({QStringLiteral("Abel,Anna,EF"), QStringLiteral("Berg,Ben,EF"),
+                                             QStringLiteral("Cox,Cem,EF")}));
     const int ids[] = {1, 2, 3};
     {
         // The first loading completes every student's rows; then the plans

@@ -67,8 +67,9 @@ TEST(Schulprofil, PflichtMuster)
         {"additional course in Q2.1 only", regel("A", "B"), "SSSS  ", "    Z ", "++++++", "++++++"},
     };
     for (const Case& c : cases) {
-        const TSchulprofil p = profil({c.rule}, {{QStringLiteral("A"), QString::fromLatin1(c.planA)},
-                                                 {QStringLiteral("B"), QString::fromLatin1(c.planB)}});
+        const TSchulprofil p = profil(
+            {c.rule},
+            {{QStringLiteral("A"), QString::fromLatin1(c.planA)}, {QStringLiteral("B"), QString::fromLatin1(c.planB)}});
         EXPECT_EQ(p.PflichtMuster(QStringLiteral("A")), QString::fromLatin1(c.pflichtA)) << c.what;
         EXPECT_EQ(p.PflichtMuster(QStringLiteral("B")), QString::fromLatin1(c.pflichtB)) << c.what;
         EXPECT_EQ(p.PflichtMuster(QStringLiteral("C")), QStringLiteral("------")) << c.what;
@@ -77,8 +78,9 @@ TEST(Schulprofil, PflichtMuster)
 
 TEST(Schulprofil, ErlaubteKursartenFollowTheColumnAndThePartner)
 {
-    TSchulprofil p = profil({regel("A", "B", "LK", "LK", "Q1Q4")},
-                            {{QStringLiteral("A"), QStringLiteral("SS    ")}, {QStringLiteral("B"), QStringLiteral("SSLLLL")}});
+    TSchulprofil p =
+        profil({regel("A", "B", "LK", "LK", "Q1Q4")},
+               {{QStringLiteral("A"), QStringLiteral("SS    ")}, {QStringLiteral("B"), QStringLiteral("SSLLLL")}});
     for (int spalte : {3, 4, 5, 6}) {
         p.Spalte = spalte;
         EXPECT_EQ(p.ErlaubteKursarten(QStringLiteral("A")), QStringLiteral("L")) << spalte;

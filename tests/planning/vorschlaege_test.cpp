@@ -289,11 +289,9 @@ std::vector<PlanFall> SchulFaelle()
     };
     return {
         {"empty plan, introductory phase", "E1", {}},
-        {"introductory phase with gaps",
-         "E1",
+        {"introductory phase with gaps", "E1",
          p({{"D", "S,S"}, {"M", "S,S"}, {"E", "S,S"}, {"BI", "M,M"}, {"SP", "M,M"}})},
-        {"qualification phase without a social science and with one advanced course",
-         "G",
+        {"qualification phase without a social science and with one advanced course", "G",
          p({{"D", "S,S,LK,LK,LK,LK|1"},
             {"M", "S,S,S,S,S,M|3"},
             {"E", "S,S,S,S,S,S|4"},
@@ -301,8 +299,7 @@ std::vector<PlanFall> SchulFaelle()
             {"PH", "M,M,M,M"},
             {"KR", "M,M,M,M,M,M"},
             {"SP", "M,M,M,M,M,M"}})},
-        {"qualification phase with written exams missing",
-         "G",
+        {"qualification phase with written exams missing", "G",
          p({{"D", "S,S,LK,LK,LK,LK|1"},
             {"M", "S,S,LK,LK,LK,LK|2"},
             {"E", "S,S,M,M,M,M"},
@@ -355,8 +352,8 @@ TEST(Vorschlaege, TwoStepsForOneMessageAloneGiveWhatTheWholeSearchGives)
         if (gewaehlt == alle.end())
             continue;
         TVorschlagsGrenzen grenzen;
-        grenzen.zweiSchritteNurFuer = TMivoMessage{QString(), gewaehlt->meldung.Fehlertext,
-                                                   gewaehlt->meldung.Fehlergruppe, 0};
+        grenzen.zweiSchritteNurFuer =
+            TMivoMessage{QString(), gewaehlt->meldung.Fehlertext, gewaehlt->meldung.Fehlergruppe, 0};
         const std::vector<TMeldungsVorschlaege> nur = VorschlaegeSuchen(*a.editor, a.sitzung, a.phase(), grenzen);
         ASSERT_EQ(nur.size(), alle.size());
         for (size_t i = 0; i < alle.size(); ++i) {
@@ -390,9 +387,8 @@ TEST(Vorschlaege, ApplyingRefusesAStepThatNoLongerFitsAndChangesNothing)
     const QString plan = planText(a.model.zeilen());
     // A step that fits: the first of the search's suggestions.
     const std::vector<TMeldungsVorschlaege> alle = VorschlaegeSuchen(*a.editor, a.sitzung, a.phase());
-    const auto mitVorschlag = std::find_if(alle.begin(), alle.end(), [](const TMeldungsVorschlaege& mv) {
-        return !mv.vorschlaege.empty();
-    });
+    const auto mitVorschlag =
+        std::find_if(alle.begin(), alle.end(), [](const TMeldungsVorschlaege& mv) { return !mv.vorschlaege.empty(); });
     ASSERT_NE(mitVorschlag, alle.end());
     const VorschlagSchritt passt = mitVorschlag->vorschlaege.front().schritte.front();
     const struct {
@@ -404,7 +400,8 @@ TEST(Vorschlaege, ApplyingRefusesAStepThatNoLongerFitsAndChangesNothing)
         {"a value the clicks do not reach", {{QStringLiteral("M"), 3, QStringLiteral("ZK"), 1}}},
         {"the Delete key on the Abitur cell", {{QStringLiteral("M"), kAFSlot, QString(), 0}}},
         {"a slot outside the grid", {{QStringLiteral("M"), 8, QStringLiteral("S"), 1}}},
-        {"a second step that does not fit after one that does", {passt, {QStringLiteral("M"), 3, QStringLiteral("ZK"), 1}}},
+        {"a second step that does not fit after one that does",
+         {passt, {QStringLiteral("M"), 3, QStringLiteral("ZK"), 1}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -477,8 +474,8 @@ TEST(Vorschlaege, EverySuggestionWorksThroughTheGridAndNoneIsMissed_CheckerTable
 std::vector<std::pair<QString, QString>> ZufallsPlan(const std::vector<PlanRow>& zeilen, unsigned saat)
 {
     std::mt19937 zufall(saat);
-    const char* muster[] = {"", "", "S,S", "M,M", "S,S,S,S,S,S", "S,S,M,M,M,M", "M,M,M,M,M,M", "S,S,LK,LK,LK,LK",
-                            "S,S,S,S,S,M"};
+    const char* muster[] = {
+        "", "", "S,S", "M,M", "S,S,S,S,S,S", "S,S,M,M,M,M", "M,M,M,M,M,M", "S,S,LK,LK,LK,LK", "S,S,S,S,S,M"};
     std::vector<std::pair<QString, QString>> plan;
     int lk = 0, schriftlich = 0;
     for (const PlanRow& r : zeilen) {

@@ -17,10 +17,7 @@ protected:
         const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"), sql);
         db.open(path, DatabasePassword());
     }
-    int count(const QString& sql, const QVariantList& params = {})
-    {
-        return db.scalar(sql, params).toInt();
-    }
+    int count(const QString& sql, const QVariantList& params = {}) { return db.scalar(sql, params).toInt(); }
     QString text(const QString& sql, const QVariantList& params = {})
     {
         const QVariant v = db.scalar(sql, params);
@@ -290,8 +287,9 @@ TEST_F(TeacherRules, AskedPasswordIsStoredScrambled)
     dialogs.confirmAnswers = {true};
     answer = QStringLiteral("Grüße 🔑");
     const LehrerRow posted = post(QStringLiteral("O'Neil"));
-    ASSERT_EQ(dialogs.texts(QStringLiteral("confirm")),
-              std::vector<QString>{QStringLiteral("Wollen Sie nun ein Kennwort für den neu angelegten Benutzer eingeben?")});
+    ASSERT_EQ(
+        dialogs.texts(QStringLiteral("confirm")),
+        std::vector<QString>{QStringLiteral("Wollen Sie nun ein Kennwort für den neu angelegten Benutzer eingeben?")});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].caption, QStringLiteral("Benutzer-Kennwort eingeben"));
     EXPECT_TRUE(requests[0].oldPassword.isEmpty());
@@ -309,7 +307,8 @@ TEST_F(TeacherRules, OnlyTheNewRowOfTwoNamesakesGetsThePassword)
     dialogs.confirmAnswers = {true};
     answer = QStringLiteral("neu");
     post(QStringLiteral("Meier"));
-    EXPECT_EQ(storedPassword(QStringLiteral("Meier")), QStringLiteral("Start|") + ScramblePassword(QStringLiteral("neu")));
+    EXPECT_EQ(storedPassword(QStringLiteral("Meier")),
+              QStringLiteral("Start|") + ScramblePassword(QStringLiteral("neu")));
 }
 
 TEST_F(TeacherRules, NoCancelOrSuppressedPromptKeepTheDefault)
@@ -350,10 +349,8 @@ TEST(FachKombiPK, LowerIdFirstWithItsOwnCourseType)
         const char* pk;
     };
     const Case cases[] = {
-        {T::NMFachKombi, 12, "LK", 7, "S", "7-S-12-LK-"},
-        {T::NMFachKombi, 7, "S", 12, "LK", "7-S-12-LK-"},
-        {T::NMFachKombi, 12, "", 7, "", "7--12--"},
-        {T::Profil, 12, "LK", 7, "S", "7-S-12-LK+"},
+        {T::NMFachKombi, 12, "LK", 7, "S", "7-S-12-LK-"}, {T::NMFachKombi, 7, "S", 12, "LK", "7-S-12-LK-"},
+        {T::NMFachKombi, 12, "", 7, "", "7--12--"},       {T::Profil, 12, "LK", 7, "S", "7-S-12-LK+"},
         {T::NMFachKombi, 5, "M", 5, "S", "5-M-5-S-"}, // equal IDs: side 1 first
         {T::Profil, 10, "%1", 2, "S", "2-S-10-%1+"},
     };

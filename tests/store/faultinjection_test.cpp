@@ -46,9 +46,10 @@ QString classSql()
 // Max Muster's plan, as one text.
 QString plan(const QString& path)
 {
-    return ReadScalar(path, QStringLiteral("select group_concat(FachKrz || ':' || coalesce(Kursart_E1, '') || ':' || "
-                                           "coalesce(Kursart_Q1, ''), ',') from (select * from ABP_SchuelerFaecher "
-                                           "where Schueler_ID=1 order by ID)"))
+    return ReadScalar(path,
+                      QStringLiteral("select group_concat(FachKrz || ':' || coalesce(Kursart_E1, '') || ':' || "
+                                     "coalesce(Kursart_Q1, ''), ',') from (select * from ABP_SchuelerFaecher "
+                                     "where Schueler_ID=1 order by ID)"))
         .toString();
 }
 const QString kPlan = QStringLiteral("D:S:LK,M:S:S");
@@ -72,12 +73,14 @@ struct Flow {
 };
 
 const Flow kFlows[] = {
-    {"compaction", {},
+    {"compaction",
+     {},
      [](const QString& path) {
          ScriptedDialogs dialogs;
          return CompactDatabase(path, DatabasePassword(), dialogs);
      }},
-    {"reduction", {},
+    {"reduction",
+     {},
      [](const QString& path) {
          Opening o;
          if (!o.open(path))
@@ -151,37 +154,38 @@ void forEveryStep(const char* what,
 TEST(KillPoints, AProcessStoppedAtAnyStepLeavesThePlanWhole)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    forEveryStep("stopped at step", [](const Flow& flow, size_t k, const std::string& where, const TempFolder& folder,
-                                        const QString& path) {
-        EXPECT_EXIT(
-            {
-                size_t n = 0;
-                SetFileFaultHook([&](FileStep, const QString&) {
-                    return n++ == k ? FileFault::stop() : FileFault::proceed();
-                });
-                flow.run(path);
-                std::_Exit(0);
-            },
-            ::testing::ExitedWithCode(kStoppedAtStepExitCode), "")
-            << where;
-        expectPlanWhole(folder, where);
-    });
+    forEveryStep(
+        "stopped at step",
+        [](const Flow& flow, size_t k, const std::string& where, const TempFolder& folder, const QString& path) {
+            EXPECT_EXIT(
+                {
+                    size_t n = 0;
+                    SetFileFaultHook(
+                        [&](FileStep, const QString&) { return n++ == k ? FileFault::stop() : FileFault::proceed(); });
+                    flow.run(path);
+                    std::_Exit(0);
+                },
+                ::testing::ExitedWithCode(kStoppedAtStepExitCode), "")
+                << where;
+            expectPlanWhole(folder, where);
+        });
 }
 
 TEST(FailPoints, AStepThatFailsIsReportedAndLeavesThePlanWholeWithoutLeftovers)
 {
-    forEveryStep("failing step", [](const Flow& flow, size_t k, const std::string& where, const TempFolder& folder,
-                                     const QString& path) {
-        {
-            size_t n = 0;
-            FaultHook hook([&](FileStep, const QString&) {
-                return n++ == k ? FileFault::fail(ENOSPC) : FileFault::proceed();
-            });
-            EXPECT_FALSE(flow.run(path)) << where << ": a failure must not be reported as success";
-        }
-        EXPECT_EQ(workFiles(folder), QStringList()) << where;
-        expectPlanWhole(folder, where);
-    });
+    forEveryStep(
+        "failing step",
+        [](const Flow& flow, size_t k, const std::string& where, const TempFolder& folder, const QString& path) {
+            {
+                size_t n = 0;
+                FaultHook hook([&](FileStep, const QString&) {
+                    return n++ == k ? FileFault::fail(ENOSPC) : FileFault::proceed();
+                });
+                EXPECT_FALSE(flow.run(path)) << where << ": a failure must not be reported as success";
+            }
+            EXPECT_EQ(workFiles(folder), QStringList()) << where;
+            expectPlanWhole(folder, where);
+        });
 }
 
 TEST(FailPoints, AFullDiskWhileUnpackingSaysSo)

@@ -39,8 +39,9 @@ StudentChoice abel()
 
 QString names(const QString& path)
 {
-    return ReadScalar(path, QStringLiteral("select group_concat(Name, ',') from (select Name from ABP_Schueler "
-                                           "order by Name)"))
+    return ReadScalar(path,
+                      QStringLiteral("select group_concat(Name, ',') from (select Name from ABP_Schueler "
+                                     "order by Name)"))
         .toString();
 }
 
@@ -134,8 +135,9 @@ TEST(Compaction, RemovesWorkFilesThatAKilledRunLeftLongAgo)
     }
     ScriptedDialogs dialogs;
     ASSERT_TRUE(CompactDatabase(path, DatabasePassword(), dialogs));
-    EXPECT_EQ(filesIn(folder), (QStringList{QStringLiteral("K.mvd"), QStringLiteral("K.mvd.mivo-neu123"),
-                                            QStringLiteral("L.mvd.mivo-alt123")}));
+    EXPECT_EQ(filesIn(folder),
+              (QStringList{QStringLiteral("K.mvd"), QStringLiteral("K.mvd.mivo-neu123"),
+                           QStringLiteral("L.mvd.mivo-alt123")}));
 }
 
 TEST(Compaction, AFileReplacedMeanwhileIsReportedAsSuch)
@@ -235,7 +237,9 @@ TEST(Archive, ArchivesBeyondTheLimitsAreRefusedAndStayUntouched)
              MakeZip(p, entries, ArchivePassword());
          }},
         {"expands far beyond its size",
-         [&](const QString& p) { MakeZip(p, {{QStringLiteral("K.mvd"), QByteArray(8 << 20, '\0')}}, ArchivePassword()); }},
+         [&](const QString& p) {
+             MakeZip(p, {{QStringLiteral("K.mvd"), QByteArray(8 << 20, '\0')}}, ArchivePassword());
+         }},
         {"an extra entry that expands far beyond its size",
          [&](const QString& p) {
              MakeZip(p, {{QStringLiteral("K.mvd"), plain}, {QStringLiteral("gross.bin"), QByteArray(8 << 20, '\0')}},

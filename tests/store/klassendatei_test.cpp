@@ -50,18 +50,25 @@ TEST(Klassendatei, EveryShippedCatalogMakesAFileTheStudentsOpeningAccepts)
         EXPECT_TRUE(dialogs.shown.empty());
         EXPECT_EQ(opened.schulformKrz, form);
         Database& db = dm.conABP();
-        EXPECT_EQ(db.scalar(QStringLiteral("select Version from ABP_Version")).toString(), QString::fromLatin1(kSchemaVersion));
+        EXPECT_EQ(db.scalar(QStringLiteral("select Version from ABP_Version")).toString(),
+                  QString::fromLatin1(kSchemaVersion));
         EXPECT_EQ(db.scalar(QStringLiteral("select Schulnr from ABP_Schuldaten")).toString(), QStringLiteral("Mivo2"));
-        EXPECT_EQ(db.scalar(QStringLiteral("select PruefOrdnung from ABP_Schuldaten")).toString(), StandardPruefOrdnung(form));
-        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_Faecher")).toInt(), static_cast<int>(katalog.size()));
+        EXPECT_EQ(db.scalar(QStringLiteral("select PruefOrdnung from ABP_Schuldaten")).toString(),
+                  StandardPruefOrdnung(form));
+        EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_Faecher")).toInt(),
+                  static_cast<int>(katalog.size()));
         // Every subject finds its group, so its plan row gets a task field.
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_Faecher F where not exists "
-                                           "(select 1 from ABP_Fachgruppen G where G.Fach=F.StatistikKrz)")).toInt(), 0);
+                                           "(select 1 from ABP_Fachgruppen G where G.Fach=F.StatistikKrz)"))
+                      .toInt(),
+                  0);
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_Kursarten where Kursart='ZK'")).toInt(),
                   form == QLatin1String("WB") ? 0 : 1);
-        EXPECT_EQ(db.scalar(QStringLiteral("select PK from ABP_NichtMoeglAbiFachKombi where Fach1_Krz='KR'")).toString(),
-                  db.scalar(QStringLiteral("select ID from ABP_Faecher where FachKrz='KR'")).toString() + QStringLiteral("--")
-                      + db.scalar(QStringLiteral("select ID from ABP_Faecher where FachKrz='ER'")).toString() + QStringLiteral("--"));
+        EXPECT_EQ(
+            db.scalar(QStringLiteral("select PK from ABP_NichtMoeglAbiFachKombi where Fach1_Krz='KR'")).toString(),
+            db.scalar(QStringLiteral("select ID from ABP_Faecher where FachKrz='KR'")).toString() + QStringLiteral("--")
+                + db.scalar(QStringLiteral("select ID from ABP_Faecher where FachKrz='ER'")).toString()
+                + QStringLiteral("--"));
     }
 }
 
@@ -76,7 +83,8 @@ TEST(Klassendatei, WrongSchoolDataOrAnExistingFileMakeNoFile)
         {"no school name", [](KlassenAngaben& a) { a.Schule.clear(); }, "Namen der Schule"},
         {"regulation of another form", [](KlassenAngaben& a) { a.PruefOrdnung = QStringLiteral("APO-WBK10-KL"); },
          "passt nicht"},
-        {"unknown semester", [](KlassenAngaben& a) { a.Beratungshalbjahr = QStringLiteral("Q3.1"); }, "Beratungshalbjahr"},
+        {"unknown semester", [](KlassenAngaben& a) { a.Beratungshalbjahr = QStringLiteral("Q3.1"); },
+         "Beratungshalbjahr"},
         {"no e-mail address", [](KlassenAngaben& a) { a.EMail = QStringLiteral("lindner"); }, "E-Mail"},
     };
     const std::vector<KatalogFach> katalog = Standardkatalog(QStringLiteral("GY"));
@@ -158,10 +166,11 @@ const QByteArray kKopf = "Name;Vorname;Klasse;Geschlecht;Pruefungsordnung;EMail;
 TEST(SchuelerImport, NewStudentsWithTheirLanguagesAndAReimportThatUpdates)
 {
     Klasse k;
-    const ImportErgebnis r = SchuelerImportieren(
-        k.db, CsvLesen(kKopf + "D'Angelo;Giulia;EF;weiblich;;g@example.org;E;1;5;F6;2;6\n"
-                               "Becker;Lukas;EF;M;APO-GOSt(B)10/G8;;L;1;5;;;\n"
-                               "Kaya;Deniz;EF;d;;;E;1;5;S;P;\n"));
+    const ImportErgebnis r = SchuelerImportieren(k.db,
+                                                 CsvLesen(kKopf
+                                                          + "D'Angelo;Giulia;EF;weiblich;;g@example.org;E;1;5;F6;2;6\n"
+                                                            "Becker;Lukas;EF;M;APO-GOSt(B)10/G8;;L;1;5;;;\n"
+                                                            "Kaya;Deniz;EF;d;;;E;1;5;S;P;\n"));
     EXPECT_EQ(r.neu, 3);
     EXPECT_EQ(r.aktualisiert, 0);
     const ResultSet s = k.db.query(QStringLiteral("select Name, Geschlecht, PruefOrdnung, EMail, Beratungslehrer "
@@ -174,22 +183,24 @@ TEST(SchuelerImport, NewStudentsWithTheirLanguagesAndAReimportThatUpdates)
     EXPECT_EQ(s.text(1, QStringLiteral("PruefOrdnung")), QStringLiteral("APO-GOSt(B)10/G8"));
     EXPECT_EQ(s.text(0, QStringLiteral("EMail")), QStringLiteral("g@example.org"));
     EXPECT_EQ(s.text(2, QStringLiteral("Beratungslehrer")), QStringLiteral("Frau Özdemir"));
-    const ResultSet h = k.db.query(QStringLiteral("select FachKrz, StatistikKrz, Reihenfolge, JahrgangVon "
-                                                  "from ABP_SchuelerSprachenfolge where Schueler_ID=3 order by Reihenfolge"));
+    const ResultSet h =
+        k.db.query(QStringLiteral("select FachKrz, StatistikKrz, Reihenfolge, JahrgangVon "
+                                  "from ABP_SchuelerSprachenfolge where Schueler_ID=3 order by Reihenfolge"));
     ASSERT_EQ(h.size(), 2);
     EXPECT_EQ(h.text(0, QStringLiteral("StatistikKrz")), QStringLiteral("E"));
     EXPECT_EQ(h.text(1, QStringLiteral("Reihenfolge")), QStringLiteral("P"));
     EXPECT_TRUE(h.value(1, QStringLiteral("JahrgangVon")).isNull());
 
     // Again, with a changed regulation and history: updated, never doubled.
-    const ImportErgebnis r2 = SchuelerImportieren(
-        k.db, CsvLesen(kKopf + "D'Angelo;Giulia;EF;w;APO-GOSt(B)10/G8;;E;1;5;;;\n"));
+    const ImportErgebnis r2 =
+        SchuelerImportieren(k.db, CsvLesen(kKopf + "D'Angelo;Giulia;EF;w;APO-GOSt(B)10/G8;;E;1;5;;;\n"));
     EXPECT_EQ(r2.neu, 0);
     EXPECT_EQ(r2.aktualisiert, 1);
     EXPECT_EQ(k.db.scalar(QStringLiteral("select count(*) from ABP_Schueler")).toInt(), 3);
     EXPECT_EQ(k.db.scalar(QStringLiteral("select PruefOrdnung from ABP_Schueler where ID=1")).toString(),
               QStringLiteral("APO-GOSt(B)10/G8"));
-    EXPECT_EQ(k.db.scalar(QStringLiteral("select count(*) from ABP_SchuelerSprachenfolge where Schueler_ID=1")).toInt(), 1);
+    EXPECT_EQ(k.db.scalar(QStringLiteral("select count(*) from ABP_SchuelerSprachenfolge where Schueler_ID=1")).toInt(),
+              1);
 }
 
 TEST(SchuelerImport, ABadRowIsReportedWithItsLineAndChangesNothing)

@@ -74,13 +74,21 @@ TEST(Opening, StudentFileMarker)
     struct Case {
         const char* schulnr;
         std::optional<int> modus;
-    } cases[] = {{"Mivo", 0}, {"Mivo0", 0}, {"Mivo1", 1}, {"Mivo2", 2}, {"MivoX", 0},
-                 {"mivo1", std::nullopt}, {"MIVO", std::nullopt}, {"123456", std::nullopt}, {"", std::nullopt}};
+    } cases[] = {{"Mivo", 0},
+                 {"Mivo0", 0},
+                 {"Mivo1", 1},
+                 {"Mivo2", 2},
+                 {"MivoX", 0},
+                 {"mivo1", std::nullopt},
+                 {"MIVO", std::nullopt},
+                 {"123456", std::nullopt},
+                 {"", std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(StudentFileMarkerModus(QString::fromLatin1(c.schulnr)), c.modus) << c.schulnr;
 
     TempFolder folder;
-    const QString school = MakeDeliveredFile(folder, QStringLiteral("schule.mvd"), MiniSchoolSql(QStringLiteral("165432")));
+    const QString school =
+        MakeDeliveredFile(folder, QStringLiteral("schule.mvd"), MiniSchoolSql(QStringLiteral("165432")));
     Opening o;
     EXPECT_FALSE(o.open(school));
     EXPECT_EQ(o.dialogs.texts(QStringLiteral("error")),
@@ -96,11 +104,13 @@ TEST(Opening, ModeTwoIsDecidedByTheFirstStudentInNameOrder)
         + StudentsSql({QStringLiteral("Zander,Zoe,EF"), QStringLiteral("Abel,Anna,EF")});
     const QString withHistory = MakeDeliveredFile(
         folder, QStringLiteral("a.mvd"),
-        sql + QStringLiteral("insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, StatistikKrz, Reihenfolge, "
+        sql
+            + QStringLiteral("insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, StatistikKrz, Reihenfolge, "
                              "JahrgangVon) values (2, 'E', 'E', '1', 5);"));
     const QString historyOfOther = MakeDeliveredFile(
         folder, QStringLiteral("b.mvd"),
-        sql + QStringLiteral("insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, StatistikKrz, Reihenfolge, "
+        sql
+            + QStringLiteral("insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, StatistikKrz, Reihenfolge, "
                              "JahrgangVon) values (1, 'E', 'E', '1', 5);"));
     Opening a;
     ASSERT_TRUE(a.open(withHistory));
@@ -130,9 +140,10 @@ TEST(Opening, StudentsAreListedInGermanOrder)
     QStringList namen;
     for (const StudentChoice& s : o.file.students)
         namen << s.name + QLatin1Char(' ') + s.vorname;
-    EXPECT_EQ(namen, (QStringList{QStringLiteral("de Vries Jan"), QStringLiteral("Müller Anna"),
-                                  QStringLiteral("Müller Zoe"), QStringLiteral("Muster Max"),
-                                  QStringLiteral("Öztürk Elif"), QStringLiteral("Schulte Tim")}));
+    EXPECT_EQ(
+        namen,
+        (QStringList{QStringLiteral("de Vries Jan"), QStringLiteral("Müller Anna"), QStringLiteral("Müller Zoe"),
+                     QStringLiteral("Muster Max"), QStringLiteral("Öztürk Elif"), QStringLiteral("Schulte Tim")}));
     // The first student in this order decides the language-sequence mode.
     EXPECT_EQ(o.dm.SprachenfolgeModus, 1);
 }
@@ -169,11 +180,11 @@ TEST(Archive, WrongPasswordOrUnsafeEntriesLeaveTheFileAsItIs)
         const char* entry;
         const char* password;
     } cases[] = {
-        {"klasse.mvd", "falsch"},      // the wrong password
-        {"../klasse.mvd", "xNeq#Dv"},  // a path out of the folder
+        {"klasse.mvd", "falsch"}, // the wrong password
+        {"../klasse.mvd", "xNeq#Dv"}, // a path out of the folder
         {"/tmp/klasse.mvd", "xNeq#Dv"}, // an absolute path
         {"sub/klasse.mvd", "xNeq#Dv"}, // a path into a new folder
-        {"andere.mvd", "xNeq#Dv"},     // would replace another file of the folder
+        {"andere.mvd", "xNeq#Dv"}, // would replace another file of the folder
     };
     for (const Case& c : cases) {
         const QString path = innerRoot + QStringLiteral("/klasse.mvd");
@@ -200,10 +211,12 @@ TEST(Choosing, NoLoopThenYesReducesAndMovesTheFile)
     const QString path = MakeDeliveredFile(
         folder, QStringLiteral("klasse.mvd"),
         MiniSchoolSql(QStringLiteral("Mivo2"))
-            + StudentsSql({QStringLiteral("Muster,Max,EF"), QStringLiteral("Abel,Anna,EF"), QStringLiteral("Zander,Zoe,EF")})
-            + QStringLiteral("insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, StatistikKrz, Reihenfolge, "
-                             "JahrgangVon) values (2, 'E', 'E', '1', 5);"
-                             "insert into ABP_SchuelerFaecher (ID, Schueler_ID, FachKrz) values (1, 1, 'D'), (2, 3, 'D');"));
+            + StudentsSql(
+                {QStringLiteral("Muster,Max,EF"), QStringLiteral("Abel,Anna,EF"), QStringLiteral("Zander,Zoe,EF")})
+            + QStringLiteral(
+                "insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, StatistikKrz, Reihenfolge, "
+                "JahrgangVon) values (2, 'E', 'E', '1', 5);"
+                "insert into ABP_SchuelerFaecher (ID, Schueler_ID, FachKrz) values (1, 1, 'D'), (2, 3, 'D');"));
     Opening o;
     ASSERT_TRUE(o.open(path));
     // The list shows Abel, Muster, Zander. First Zander and No, then Muster and Yes.
@@ -211,7 +224,8 @@ TEST(Choosing, NoLoopThenYesReducesAndMovesTheFile)
     o.dialogs.questionAnswers = {UserDialogs::Answer::No, UserDialogs::Answer::Yes};
     ASSERT_TRUE(ChooseOwnStudent(o.dm, o.file));
     EXPECT_EQ(o.dialogs.texts(QStringLiteral("information")),
-              std::vector<QString>{QStringLiteral("Bitte suchen Sie in der anschließend dargestellten Liste Ihren Namen aus")});
+              std::vector<QString>{
+                  QStringLiteral("Bitte suchen Sie in der anschließend dargestellten Liste Ihren Namen aus")});
     EXPECT_EQ(o.dialogs.texts(QStringLiteral("question")),
               (std::vector<QString>{
                   QStringLiteral("Sind Sie wirklich \"Zoe Zander, Klasse EF\"? Alle anderen Daten werden gelöscht!"),
@@ -234,9 +248,9 @@ TEST(Choosing, NoLoopThenYesReducesAndMovesTheFile)
 TEST(Choosing, CancelEndsWithoutChange)
 {
     TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
-                                                                          QStringLiteral("Abel,Anna,EF")}));
+    const QString path = MakeDeliveredFile(
+        folder, QStringLiteral("klasse.mvd"),
+        MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"), QStringLiteral("Abel,Anna,EF")}));
     {
         Opening o;
         ASSERT_TRUE(o.open(path));
@@ -264,9 +278,9 @@ TEST(Choosing, UnsafeNamesStayInsideTheFolderAndNeverReplaceAnotherFile)
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
-                                               MiniSchoolSql() + StudentsSql({QString::fromUtf8(c.student),
-                                                                              QStringLiteral("Abel,Anna,EF")}));
+        const QString path = MakeDeliveredFile(
+            folder, QStringLiteral("klasse.mvd"),
+            MiniSchoolSql() + StudentsSql({QString::fromUtf8(c.student), QStringLiteral("Abel,Anna,EF")}));
         Opening o;
         ASSERT_TRUE(o.open(path));
         const int row = o.file.students[0].name == QLatin1String("Abel") ? 1 : 0;
@@ -280,9 +294,9 @@ TEST(Choosing, UnsafeNamesStayInsideTheFolderAndNeverReplaceAnotherFile)
 
     // A file of the same name already there (another student's file) stays.
     TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"),
-                                                                          QStringLiteral("Abel,Anna,EF")}));
+    const QString path = MakeDeliveredFile(
+        folder, QStringLiteral("klasse.mvd"),
+        MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF"), QStringLiteral("Abel,Anna,EF")}));
     WriteBytes(folder.path(QStringLiteral("Muster_Max_EF.mvd")), "schon da");
     Opening o;
     ASSERT_TRUE(o.open(path));
@@ -291,7 +305,8 @@ TEST(Choosing, UnsafeNamesStayInsideTheFolderAndNeverReplaceAnotherFile)
     ASSERT_TRUE(ChooseOwnStudent(o.dm, o.file));
     EXPECT_EQ(ReadBytes(folder.path(QStringLiteral("Muster_Max_EF.mvd"))), QByteArray("schon da"));
     EXPECT_EQ(QFileInfo(o.file.path).fileName(), QStringLiteral("Muster_Max_EF (2).mvd"));
-    EXPECT_EQ(o.dm.conABP().scalar(QStringLiteral("select Name from ABP_Schueler")).toString(), QStringLiteral("Muster"));
+    EXPECT_EQ(o.dm.conABP().scalar(QStringLiteral("select Name from ABP_Schueler")).toString(),
+              QStringLiteral("Muster"));
 }
 
 TEST(Compaction, KeepsTheDataAndLeavesAnotherRunsWorkFileAlone)
@@ -318,15 +333,21 @@ TEST(Loading, RegulationRepairByForm)
         const char* student;
         const char* expected;
     } cases[] = {
-        {"GY", "APO-GOSt(C)10", "SCHOOL"}, {"GY", "APO-GOSt(B)10/G8", "APO-GOSt(B)10/G8"}, {"", "", "SCHOOL"},
-        {"GE", "APO-GOSt(C)10", "APO-GOSt(C)10"}, {"GE", "APO-GOSt(C)10/G9", "SCHOOL"},
-        {"WB", "APO-GOSt(C)10/G9", "APO-GOSt(C)10/G9"}, {"XX", "", ""},
+        {"GY", "APO-GOSt(C)10", "SCHOOL"},
+        {"GY", "APO-GOSt(B)10/G8", "APO-GOSt(B)10/G8"},
+        {"", "", "SCHOOL"},
+        {"GE", "APO-GOSt(C)10", "APO-GOSt(C)10"},
+        {"GE", "APO-GOSt(C)10/G9", "SCHOOL"},
+        {"WB", "APO-GOSt(C)10/G9", "APO-GOSt(C)10/G9"},
+        {"XX", "", ""},
     };
     for (const Case& c : cases) {
-        const QString expected = QString::fromLatin1(c.expected) == QLatin1String("SCHOOL") ? QStringLiteral("SCHOOL")
-                                                                                         : QString::fromLatin1(c.expected);
-        EXPECT_EQ(RepairedPruefOrdnung(QString::fromLatin1(c.form), QString::fromLatin1(c.student), QStringLiteral("SCHOOL")),
-                  expected)
+        const QString expected = QString::fromLatin1(c.expected) == QLatin1String("SCHOOL")
+            ? QStringLiteral("SCHOOL")
+            : QString::fromLatin1(c.expected);
+        EXPECT_EQ(
+            RepairedPruefOrdnung(QString::fromLatin1(c.form), QString::fromLatin1(c.student), QStringLiteral("SCHOOL")),
+            expected)
             << c.form << " " << c.student;
     }
 }

@@ -16,12 +16,10 @@ TEST(ScramblePassword, AnyTextComesBackAndSurvivesTheStore)
     db.exec(QStringLiteral("create table T (K varchar(20))"));
 
     const QString texts[] = {
-        QStringLiteral("Kennwort"),
-        QStringLiteral("Grüße aus Köln"),
+        QStringLiteral("Kennwort"),    QStringLiteral("Grüße aus Köln"),
         QStringLiteral("🔑 Schlüssel"),
         QStringLiteral("¥"), // the key itself scrambles to the zero character
-        QStringLiteral("a'b\"c"),
-        QString(QChar(0x00A5)) + QChar(0x20AC) + QChar(0x0000),
+        QStringLiteral("a'b\"c"),      QString(QChar(0x00A5)) + QChar(0x20AC) + QChar(0x0000),
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());

@@ -20,7 +20,8 @@ struct Loaded {
     QString plan(const QString& fachKrz, const QString& column)
     {
         const QVariant v = dm.conABP().scalar(
-            QStringLiteral("select %1 from ABP_SchuelerFaecher where Schueler_ID=1 and FachKrz=?").arg(column), {fachKrz});
+            QStringLiteral("select %1 from ABP_SchuelerFaecher where Schueler_ID=1 and FachKrz=?").arg(column),
+            {fachKrz});
         return v.isNull() ? QStringLiteral("NULL") : v.toString();
     }
 };
@@ -35,10 +36,11 @@ QString historySql(const QString& rows)
 TEST(CompleteSubjectRows, AddsOneRowPerCatalogSubjectWithItsStartValues)
 {
     TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
-                                           MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")})
-                                               + QStringLiteral("insert into ABP_SchuelerFaecher (ID, Schueler_ID, Fach_ID, "
-                                                                "FachKrz, Kursart_E1) values (41, 1, 2, 'E', 'M');"));
+    const QString path =
+        MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
+                          MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")})
+                              + QStringLiteral("insert into ABP_SchuelerFaecher (ID, Schueler_ID, Fach_ID, "
+                                               "FachKrz, Kursart_E1) values (41, 1, 2, 'E', 'M');"));
     Loaded l(path);
     EXPECT_EQ(l.dm.CompleteSubjectRows(1), 11);
     Database& db = l.dm.conABP();
@@ -48,10 +50,11 @@ TEST(CompleteSubjectRows, AddsOneRowPerCatalogSubjectWithItsStartValues)
                   .toString(),
               QStringLiteral("D,M"));
     EXPECT_EQ(l.plan(QStringLiteral("E"), QStringLiteral("Kursart_E1")), QStringLiteral("M"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where ID<>41 and Konflikt_E1||Konflikt_E2||"
-                                       "Konflikt_Q1||Konflikt_Q2||Konflikt_Q3||Konflikt_Q4||Konflikt_AF='NNNNNNN'"))
-                  .toInt(),
-              11);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where ID<>41 and Konflikt_E1||Konflikt_E2||"
+                                 "Konflikt_Q1||Konflikt_Q2||Konflikt_Q3||Konflikt_Q4||Konflikt_AF='NNNNNNN'"))
+            .toInt(),
+        11);
     EXPECT_EQ(l.plan(QStringLiteral("BI"), QStringLiteral("Fachgruppe || '/' || Aufgabenfeld || '/' || Sortierung")),
               QStringLiteral("NW/3/90"));
     // A second completion finds nothing to add.
@@ -77,11 +80,11 @@ TEST(LanguageHistory, TransferByTheFiveRules)
 {
     struct Case {
         const char* what;
-        QString history;      // rows of ABP_SchuelerSprachenfolge for student 1
-        const char* fachKrz;  // the plan row that must receive it
-        const char* beginn;   // FS_BeginnJg afterwards
-        const char* folge;    // Sprachenfolge afterwards
-        int historyLeft;      // rows left in the history
+        QString history; // rows of ABP_SchuelerSprachenfolge for student 1
+        const char* fachKrz; // the plan row that must receive it
+        const char* beginn; // FS_BeginnJg afterwards
+        const char* folge; // Sprachenfolge afterwards
+        int historyLeft; // rows left in the history
     } cases[] = {
         {"rule 1: same code", QStringLiteral("(1, 'F6', 'F6', '2', 6, 1)"), "F6", "6", "2", 0},
         {"rule 3: one-letter entry code plus year", QStringLiteral("(1, 'FRZ', 'F', '2', 6, 1)"), "F6", "6", "2", 0},
@@ -92,9 +95,9 @@ TEST(LanguageHistory, TransferByTheFiveRules)
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
-                                               MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")})
-                                                   + historySql(c.history));
+        const QString path =
+            MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
+                              MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}) + historySql(c.history));
         Loaded l(path);
         l.dm.CompleteSubjectRows(1);
         EXPECT_EQ(l.plan(QString::fromLatin1(c.fachKrz), QStringLiteral("FS_BeginnJg")), QString::fromLatin1(c.beginn))
@@ -113,10 +116,11 @@ TEST(LanguageHistory, HistoryTableWithoutStatisticsCodeColumn)
     const QString path = MakeDeliveredFile(
         folder, QStringLiteral("a.mvd"),
         MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")})
-            + QStringLiteral("drop table ABP_SchuelerSprachenfolge;"
-                             "create table ABP_SchuelerSprachenfolge (Schueler_ID integer, FachKrz varchar(20), "
-                             "Reihenfolge varchar(1), JahrgangVon integer, AbschnittVon integer);"
-                             "insert into ABP_SchuelerSprachenfolge values (1, 'F6', '2', 6, 1), (1, 'E', '1', 5, 1);"));
+            + QStringLiteral(
+                "drop table ABP_SchuelerSprachenfolge;"
+                "create table ABP_SchuelerSprachenfolge (Schueler_ID integer, FachKrz varchar(20), "
+                "Reihenfolge varchar(1), JahrgangVon integer, AbschnittVon integer);"
+                "insert into ABP_SchuelerSprachenfolge values (1, 'F6', '2', 6, 1), (1, 'E', '1', 5, 1);"));
     Loaded l(path);
     l.dm.CompleteSubjectRows(1);
     EXPECT_EQ(l.plan(QStringLiteral("F6"), QStringLiteral("Sprachenfolge || FS_BeginnJg")), QStringLiteral("26"));
@@ -140,7 +144,7 @@ TEST(LanguageHistory, RulesFourAndFivePickByStartYear)
     const TSprachenFolge& year12 = p.entries()[1];
     for (int rule : {1, 2, 3})
         EXPECT_EQ(p.FindSubject(rule, year7), -1) << rule;
-    EXPECT_EQ(p.FindSubject(4, year7), 0);  // begins in year 10
+    EXPECT_EQ(p.FindSubject(4, year7), 0); // begins in year 10
     EXPECT_EQ(p.FindSubject(4, year12), -1);
     EXPECT_EQ(p.FindSubject(5, year12), 0); // the first of both in sorted order
 }

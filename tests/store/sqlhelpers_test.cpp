@@ -111,10 +111,10 @@ TEST_F(AddColumnTest, AddsNarrowAndWideTextColumnsAndRefusesAnExistingOne)
     EXPECT_FALSE(stored.isNull());
     EXPECT_EQ(stored.toString(), QString());
 
-    EXPECT_TRUE(AddColumn(db, QStringLiteral("MSACCESS"), QStringLiteral("T"), QStringLiteral("Text"),
-                          QStringLiteral("memo")));
-    EXPECT_TRUE(AddColumn(db, QStringLiteral("MYSQL"), QStringLiteral("T"), QStringLiteral("Seit"),
-                          QStringLiteral("date")));
+    EXPECT_TRUE(
+        AddColumn(db, QStringLiteral("MSACCESS"), QStringLiteral("T"), QStringLiteral("Text"), QStringLiteral("memo")));
+    EXPECT_TRUE(
+        AddColumn(db, QStringLiteral("MYSQL"), QStringLiteral("T"), QStringLiteral("Seit"), QStringLiteral("date")));
     EXPECT_EQ(columnType(QStringLiteral("T"), QStringLiteral("Seit")), QStringLiteral("DATETIME"));
 
     const int columns = db.tableColumns(QStringLiteral("T")).size();
@@ -160,20 +160,16 @@ TEST(SqlDateLiteral, FormatsEachDialectWithAndWithoutTime)
         const char* literal;
     };
     const Case cases[] = {
-        {"MSACCESS", midnight, "#2010-07-02#"},
-        {"MSACCESS", afternoon, "#2010-07-02 14.05.30#"},
-        {"MSACCESS", morning, "#2009-01-05 09.03.07#"},
-        {"MSSQL", midnight, "'20100702'"},
-        {"MSSQL", afternoon, "'20100702 14:05:30'"},
-        {"ORACLE", midnight, "'2010-07-02'"},
-        {"ORACLE", afternoon, "'2010-07-02 14:05:30'"},
-        {"MYSQL", midnight, "'2010-07-02'"},
-        {"MYSQL", morning, "'2009-01-05 09:03:07'"},
-        {"FIREBIRD", midnight, "'2010-07-02'"},
+        {"MSACCESS", midnight, "#2010-07-02#"},           {"MSACCESS", afternoon, "#2010-07-02 14.05.30#"},
+        {"MSACCESS", morning, "#2009-01-05 09.03.07#"},   {"MSSQL", midnight, "'20100702'"},
+        {"MSSQL", afternoon, "'20100702 14:05:30'"},      {"ORACLE", midnight, "'2010-07-02'"},
+        {"ORACLE", afternoon, "'2010-07-02 14:05:30'"},   {"MYSQL", midnight, "'2010-07-02'"},
+        {"MYSQL", morning, "'2009-01-05 09:03:07'"},      {"FIREBIRD", midnight, "'2010-07-02'"},
         {"FIREBIRD", afternoon, "'2010-07-02 14:05:30'"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.dialect), c.value.toString(Qt::ISODate)).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(QLatin1String(c.dialect), c.value.toString(Qt::ISODate)).toStdString());
         EXPECT_EQ(SqlDateLiteral(QString::fromLatin1(c.dialect), c.value), QString::fromLatin1(c.literal));
     }
     // Any other dialect gets the default format, quoted.
@@ -258,8 +254,7 @@ TEST_F(CopyFileForcedTest, CopyOntoItselfKeepsTheFile)
         writeFile(source, "data");
         try {
             CopyFileForced(source, target);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         EXPECT_EQ(readFile(source), QByteArray("data"));
     }
 }

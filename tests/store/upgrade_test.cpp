@@ -10,12 +10,25 @@ namespace mivo::test {
 namespace {
 
 const char* const kAddedColumns[][2] = {
-    {"ABP_Schuldaten", "BeratungsText"}, {"ABP_Schuldaten", "MailText"}, {"ABP_Schuldaten", "FS_NurMitSF"},
-    {"ABP_SchuelerFehlermeldungen", "Fehlergruppe"}, {"ABP_SchuelerFehlermeldungen", "Sortierung"},
-    {"ABP_Schueler", "AnzK_E1"}, {"ABP_Schueler", "AnzK_Q4"}, {"ABP_Schueler", "AnzS_E1"}, {"ABP_Schueler", "AnzS_Q4"},
-    {"ABP_Schueler", "AnzS_Summe"}, {"ABP_Schueler", "AnzK_Summe"}, {"ABP_Schueler", "PruefPhase"},
-    {"ABP_Schueler", "Zeitstempel"}, {"ABP_Schueler", "Gliederung"}, {"ABP_Faecher", "E1_WStd"},
-    {"ABP_Faecher", "E2_WStd"}, {"ABP_Faecher", "E1_S_M"}, {"ABP_Faecher", "E2_S_M"}, {"ABP_Faecher", "Q_WStd"},
+    {"ABP_Schuldaten", "BeratungsText"},
+    {"ABP_Schuldaten", "MailText"},
+    {"ABP_Schuldaten", "FS_NurMitSF"},
+    {"ABP_SchuelerFehlermeldungen", "Fehlergruppe"},
+    {"ABP_SchuelerFehlermeldungen", "Sortierung"},
+    {"ABP_Schueler", "AnzK_E1"},
+    {"ABP_Schueler", "AnzK_Q4"},
+    {"ABP_Schueler", "AnzS_E1"},
+    {"ABP_Schueler", "AnzS_Q4"},
+    {"ABP_Schueler", "AnzS_Summe"},
+    {"ABP_Schueler", "AnzK_Summe"},
+    {"ABP_Schueler", "PruefPhase"},
+    {"ABP_Schueler", "Zeitstempel"},
+    {"ABP_Schueler", "Gliederung"},
+    {"ABP_Faecher", "E1_WStd"},
+    {"ABP_Faecher", "E2_WStd"},
+    {"ABP_Faecher", "E1_S_M"},
+    {"ABP_Faecher", "E2_S_M"},
+    {"ABP_Faecher", "Q_WStd"},
     {"ABP_Faecher", "E_ExportKursart"},
 };
 
@@ -36,9 +49,10 @@ TEST(Upgrade, DeliveredFileGainsVersionColumnsAndLanguageGroups)
     const QString path = MakeDeliveredFile(
         folder, QStringLiteral("a.mvd"),
         MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")})
-            + QStringLiteral("insert into ABP_SchuelerFaecher (ID, Schueler_ID, Fach_ID, FachKrz) values (1, 1, 1, 'D'),"
-                             " (2, 99, 1, 'D');"
-                             "insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, Reihenfolge) values (99, 'E', '1');"));
+            + QStringLiteral(
+                "insert into ABP_SchuelerFaecher (ID, Schueler_ID, Fach_ID, FachKrz) values (1, 1, 1, 'D'),"
+                " (2, 99, 1, 'D');"
+                "insert into ABP_SchuelerSprachenfolge (Schueler_ID, FachKrz, Reihenfolge) values (99, 'E', '1');"));
     Upgraded u;
     u.open(path);
     ASSERT_TRUE(u.ok);
@@ -53,10 +67,12 @@ TEST(Upgrade, DeliveredFileGainsVersionColumnsAndLanguageGroups)
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_Fachgruppen where Fach like '_0'")).toInt(), 17);
     EXPECT_EQ(db.scalar(QStringLiteral("select Bezeichnung from ABP_Fachgruppen where Fach='E0'")).toString(),
               QStringLiteral("Englisch, Beginn in der Einführungsphase"));
-    EXPECT_EQ(db.scalar(QStringLiteral("select FachgruppeKrz || Aufgabenfeld from ABP_Fachgruppen where Fach='C0'")).toString(),
+    EXPECT_EQ(db.scalar(QStringLiteral("select FachgruppeKrz || Aufgabenfeld from ABP_Fachgruppen where Fach='C0'"))
+                  .toString(),
               QStringLiteral("FS2"));
     // Orphans of students that no longer exist are gone; the student's own row stays.
-    EXPECT_EQ(db.scalar(QStringLiteral("select group_concat(ID) from ABP_SchuelerFaecher")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select group_concat(ID) from ABP_SchuelerFaecher")).toString(),
+              QStringLiteral("1"));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerSprachenfolge")).toInt(), 0);
 
     // A second opening finds the current version and changes nothing.
@@ -66,7 +82,8 @@ TEST(Upgrade, DeliveredFileGainsVersionColumnsAndLanguageGroups)
     again.open(path);
     EXPECT_TRUE(again.ok);
     EXPECT_TRUE(again.dialogs.shown.empty());
-    EXPECT_EQ(again.dm.conABP().scalar(QStringLiteral("select count(*) from ABP_Fachgruppen where Fach='C0'")).toInt(), 0);
+    EXPECT_EQ(again.dm.conABP().scalar(QStringLiteral("select count(*) from ABP_Fachgruppen where Fach='C0'")).toInt(),
+              0);
     EXPECT_EQ(again.dm.conABP().scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher")).toInt(), 2);
 }
 
@@ -74,8 +91,9 @@ TEST(Upgrade, NewerVersionWarnsOnceAndOpensUnchanged)
 {
     TempFolder folder;
     const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
-                                           MiniSchoolSql() + QStringLiteral("create table ABP_Version (Version varchar(8));"
-                                                                            "insert into ABP_Version values ('20990101');"));
+                                           MiniSchoolSql()
+                                               + QStringLiteral("create table ABP_Version (Version varchar(8));"
+                                                                "insert into ABP_Version values ('20990101');"));
     Upgraded u;
     u.open(path);
     EXPECT_TRUE(u.ok);
@@ -90,8 +108,9 @@ TEST(Upgrade, NewerVersionWarnsOnceAndOpensUnchanged)
 TEST(Upgrade, EmptyVersionTableUpgradesEveryTimeAndKeepsNurMitSF)
 {
     TempFolder folder;
-    const QString path = MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
-                                           MiniSchoolSql() + QStringLiteral("create table ABP_Version (Version varchar(8));"));
+    const QString path =
+        MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
+                          MiniSchoolSql() + QStringLiteral("create table ABP_Version (Version varchar(8));"));
     {
         Upgraded u;
         u.open(path);
@@ -133,11 +152,11 @@ TEST(Upgrade, FailingStepIsShownAndLeavesTheStructureAsItWas)
     // The school data refuse every change: the upgrade cannot give the new
     // language-offer column its value.
     TempFolder folder;
-    const QString path = MakeDeliveredFile(
-        folder, QStringLiteral("a.mvd"),
-        MiniSchoolSql()
-            + QStringLiteral("create trigger gesperrt before update on ABP_Schuldaten "
-                             "begin select raise(abort, 'gesperrt'); end;"));
+    const QString path =
+        MakeDeliveredFile(folder, QStringLiteral("a.mvd"),
+                          MiniSchoolSql()
+                              + QStringLiteral("create trigger gesperrt before update on ABP_Schuldaten "
+                                               "begin select raise(abort, 'gesperrt'); end;"));
     Upgraded u;
     u.open(path);
     EXPECT_FALSE(u.ok);
@@ -156,22 +175,28 @@ TEST(Upgrade, NormalisationsOnOpening)
     const QString path = MakeDeliveredFile(
         folder, QStringLiteral("a.mvd"),
         MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")})
-            + QStringLiteral("insert into ABP_SchuelerFaecher (ID, Schueler_ID, FachKrz, Kursart_E1, Kursart_Q4, AbiturFach, "
-                             "FS_BeginnJg) values (1, 1, 'D', ' ', ' ', 0, '1'), (2, 1, 'M', 'S', 'LK', 2, '1'), "
-                             "(3, 1, 'E', 'S', ' ', null, null);"));
+            + QStringLiteral(
+                "insert into ABP_SchuelerFaecher (ID, Schueler_ID, FachKrz, Kursart_E1, Kursart_Q4, AbiturFach, "
+                "FS_BeginnJg) values (1, 1, 'D', ' ', ' ', 0, '1'), (2, 1, 'M', 'S', 'LK', 2, '1'), "
+                "(3, 1, 'E', 'S', ' ', null, null);"));
     Upgraded u;
     u.open(path);
     u.dm.NullBlankCourseTypes();
     u.dm.NullZeroAbitur();
     Database& db = u.dm.conABP();
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFaecher where Kursart_E1 is null and "
-                                       "Kursart_Q4 is null and AbiturFach is null")).toInt(), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("select Kursart_Q4 || AbiturFach from ABP_SchuelerFaecher where ID=2")).toString(),
-              QStringLiteral("LK2"));
+                                       "Kursart_Q4 is null and AbiturFach is null"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select Kursart_Q4 || AbiturFach from ABP_SchuelerFaecher where ID=2")).toString(),
+        QStringLiteral("LK2"));
     // A blank cell goes; the row's other cells stay as they are.
-    EXPECT_EQ(db.scalar(QStringLiteral("select Kursart_E1 || '/' || ifnull(Kursart_Q4, 'NULL') from ABP_SchuelerFaecher "
-                                       "where ID=3")).toString(),
-              QStringLiteral("S/NULL"));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("select Kursart_E1 || '/' || ifnull(Kursart_Q4, 'NULL') from ABP_SchuelerFaecher "
+                                 "where ID=3"))
+            .toString(),
+        QStringLiteral("S/NULL"));
 
     u.dm.SetLanguageStartYears(QStringLiteral("GY"));
     EXPECT_EQ(u.dm.JgListeSekII, (QStringList{QStringLiteral("10"), QStringLiteral("11")}));

@@ -94,7 +94,10 @@ QString StudentsSql(const QStringList& students)
     int id = 1;
     for (const QString& s : students) {
         const QStringList p = s.split(QLatin1Char(','));
-        auto q = [](const QString& v) { return QStringLiteral("'") + QString(v).replace(QStringLiteral("'"), QStringLiteral("''")) + QStringLiteral("'"); };
+        auto q = [](const QString& v) {
+            return QStringLiteral("'") + QString(v).replace(QStringLiteral("'"), QStringLiteral("''"))
+                + QStringLiteral("'");
+        };
         sql += QStringLiteral("insert into ABP_Schueler (ID, Name, Vorname, Klasse, Geschlecht, PruefOrdnung) values "
                               "(%1, %2, %3, %4, 3, 'APO-GOSt(C)10/G9');\n")
                    .arg(QString::number(id++), q(p.value(0)), q(p.value(1)), q(p.value(2)));
@@ -124,8 +127,7 @@ void WriteBytes(const QString& path, const QByteArray& data)
     ASSERT_EQ(f.write(data), data.size());
 }
 
-void MakeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries,
-             const QString& password)
+void MakeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries, const QString& password)
 {
     int err = 0;
     zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);

@@ -77,8 +77,7 @@ QString MakeDeliveredFile(const TempFolder& folder, const QString& name, const Q
 
 // A ZIP archive with the given entries (name, content), encrypted with the
 // given password (none when empty).
-void MakeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries,
-             const QString& password);
+void MakeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries, const QString& password);
 
 // Reads one value with a fresh connection.
 QVariant ReadScalar(const QString& path, const QString& sql);

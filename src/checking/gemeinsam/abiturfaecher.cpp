@@ -24,8 +24,8 @@ void ErstesLeistungskursfachPruefen(TAbiturBelegPruefer& p)
         p.MeldungErfassen(QStringLiteral("LK1_10"));
         return;
     }
-    if (!ListeEnthaelt(erste, p.FaecherFsSI) && !ListeEnthaelt(erste, p.FaecherM)
-        && !ListeEnthaelt(erste, p.FaecherNW) && !ListeEnthaelt(erste, p.FaecherD))
+    if (!ListeEnthaelt(erste, p.FaecherFsSI) && !ListeEnthaelt(erste, p.FaecherM) && !ListeEnthaelt(erste, p.FaecherNW)
+        && !ListeEnthaelt(erste, p.FaecherD))
         p.MeldungErfassen(QStringLiteral("LK1_11"));
 }
 
@@ -44,8 +44,7 @@ bool AbiturfaecherDeckenAufgabenfelder(const TAbiturBelegPruefer& p, ReligionImA
 
 bool ZweiAbiturfaecherAusDeutschMatheFremdsprache(const TAbiturBelegPruefer& p)
 {
-    const QString kernfaecher = ListeVereinigung(ListeVereinigung(p.FaecherD, p.FaecherM),
-                                                 p.FaecherFS);
+    const QString kernfaecher = ListeVereinigung(ListeVereinigung(p.FaecherD, p.FaecherM), p.FaecherFS);
     const QString imAbitur = ListeSchnitt(kernfaecher, p.FaecherAbitur);
     return ListeAnzahl(imAbitur) >= 2
         && (p.MitStatKrz(imAbitur, QStringLiteral("D")) || p.MitStatKrz(imAbitur, QStringLiteral("M")));
@@ -54,9 +53,8 @@ bool ZweiAbiturfaecherAusDeutschMatheFremdsprache(const TAbiturBelegPruefer& p)
 bool ReligionUndSportAbiturfaecher(const TAbiturBelegPruefer& p)
 {
     const auto gruppe = [&p](const char* code) {
-        return p.Eines(p.FaecherAbitur, [&p, code](const QString& fach) {
-            return p.FachgruppeVon(fach) == QLatin1String(code);
-        });
+        return p.Eines(p.FaecherAbitur,
+                       [&p, code](const QString& fach) { return p.FachgruppeVon(fach) == QLatin1String(code); });
     };
     return gruppe("RE") && gruppe("SP");
 }

@@ -93,8 +93,7 @@ bool ProjektkursOK(TAbiturBelegPruefer& p, const QString& fach)
     }
     // The leading subject in Q1.1 and Q1.2, or in Q2.1 and Q2.2 when the
     // project course ends there.
-    if (!(semester.contains(QLatin1String("34"))
-          || (semester.contains(QLatin1String("56")) && p.Belegt(fach, 5, 6)))) {
+    if (!(semester.contains(QLatin1String("34")) || (semester.contains(QLatin1String("56")) && p.Belegt(fach, 5, 6)))) {
         p.MeldungErfassen(QStringLiteral("PF_13"));
         ok = false;
     }

@@ -25,11 +25,9 @@ void BilingualerBildungsgangPruefen(TAbiturBelegPruefer& p)
     const QString sachfaecher =
         p.Auswahl(p.FaecherBili, [&](const QString& fach) { return p.SpracheVon(fach) == bili; });
     const int inEF = p.Anzahl(sachfaecher, [&](const QString& fach) { return p.Belegt(fach, 1, 2); });
-    const int inQ = p.Anzahl(sachfaecher, [&](const QString& fach) {
-        return p.Belegt(fach, 1, 6) && p.Schriftlich(fach, 3, 5);
-    });
-    const bool imAbitur =
-        p.Eines(sachfaecher, [&](const QString& fach) { return p.AbiturfachIn(fach, {3, 4}); });
+    const int inQ =
+        p.Anzahl(sachfaecher, [&](const QString& fach) { return p.Belegt(fach, 1, 6) && p.Schriftlich(fach, 3, 5); });
+    const bool imAbitur = p.Eines(sachfaecher, [&](const QString& fach) { return p.AbiturfachIn(fach, {3, 4}); });
     if (inEF != 2)
         p.MeldungErfassen(QStringLiteral("BIL_11"));
     if (inQ < 1)

@@ -41,9 +41,8 @@ void ErsteFremdsprache(TAbiturBelegPruefer& p)
 
     if (p.Eines(p.FaecherFsSI, schriftlichUndAngeboten(p.FsAngebotDurchgehend)))
         return;
-    const bool siSpracheInEPhase = p.Eines(p.FaecherFsSI, [&p](const QString& f) {
-        return p.Belegt(f, EF1, EF1) && ListeEnthaelt(f, p.FsAngebotEPhase);
-    });
+    const bool siSpracheInEPhase = p.Eines(
+        p.FaecherFsSI, [&p](const QString& f) { return p.Belegt(f, EF1, EF1) && ListeEnthaelt(f, p.FsAngebotEPhase); });
     if (!siSpracheInEPhase)
         p.MeldungErfassen(u"FS_2"_s);
     else if (!p.Eines(p.FaecherFsNeu, schriftlichUndAngeboten(p.FsAngebotEPhase)))
@@ -70,8 +69,8 @@ void Latein(TAbiturBelegPruefer& p)
     if (p.LateinBeginn.isEmpty())
         return;
     const bool g8 = p.G8G9 == QLatin1String("G8");
-    const bool g9SpaetBegonnen = p.G8G9 == QLatin1String("G9") && p.LateinBeginn != QLatin1String("05")
-                                 && p.LateinBeginn != QLatin1String("06");
+    const bool g9SpaetBegonnen =
+        p.G8G9 == QLatin1String("G9") && p.LateinBeginn != QLatin1String("05") && p.LateinBeginn != QLatin1String("06");
     if ((g8 || g9SpaetBegonnen) && !p.LateinBelegt(EF1, EF1))
         p.MeldungErfassen(u"L_1"_s);
 }
@@ -95,7 +94,7 @@ void Gesellschaftswissenschaften(TAbiturBelegPruefer& p)
 
     // Philosophy stands in for religion when another social science is taken.
     const bool religion = p.EinesBelegt(p.FaecherRE, EF1, EF1)
-                          || (p.EinesBelegt(gesellschaft, EF1, EF1) && p.EinesBelegt(p.FaecherPL, EF1, EF1));
+        || (p.EinesBelegt(gesellschaft, EF1, EF1) && p.EinesBelegt(p.FaecherPL, EF1, EF1));
     if (!religion)
         p.MeldungErfassen(u"RE_1"_s);
 }
@@ -114,8 +113,8 @@ void MathematikNaturwissenschaftSport(TAbiturBelegPruefer& p)
 // subject per language) or two sciences.
 void SprachenOderNaturwissenschaften(TAbiturBelegPruefer& p)
 {
-    const QString sprachen = ListeVereinigung(ListeSchnitt(p.FaecherFS, p.FsAngebotDurchgehend),
-                                              p.BiliFaecherJeSprache(true, EF1, EF1));
+    const QString sprachen =
+        ListeVereinigung(ListeSchnitt(p.FaecherFS, p.FsAngebotDurchgehend), p.BiliFaecherJeSprache(true, EF1, EF1));
     const QString naturwissenschaften = ListeVereinigung(p.FaecherNW, p.FaecherWN);
     const int s = p.AnzahlFaecherBelegt(sprachen, EF1, EF1);
     const int n = p.AnzahlFaecherBelegt(naturwissenschaften, EF1, EF1);
@@ -138,9 +137,8 @@ void BilingualerBildungsgang(TAbiturBelegPruefer& p)
     });
     if (!biliSpracheSchriftlich)
         p.MeldungErfassen(u"BIL_1"_s);
-    const int sachfaecher = p.Anzahl(p.FaecherBili, [&p](const QString& f) {
-        return p.SpracheVon(f) == p.BiliSprache && p.Belegt(f, EF1, EF1);
-    });
+    const int sachfaecher = p.Anzahl(
+        p.FaecherBili, [&p](const QString& f) { return p.SpracheVon(f) == p.BiliSprache && p.Belegt(f, EF1, EF1); });
     if (sachfaecher != 2)
         p.MeldungErfassen(u"BIL_2"_s);
 }
@@ -176,8 +174,7 @@ void ProjektUndVertiefungskurse(TAbiturBelegPruefer& p)
         && (p.EinesBelegt(p.FaecherVX, EF1, EF1) || p.EinesBelegt(p.FaecherVX, EF2, EF2)))
         p.MeldungErfassen(u"VF_1"_s);
 
-    const QString nurMuendlich =
-        ListeVereinigung(ListeVereinigung(p.FaecherKuMuErsatz, p.FaecherPX), p.FaecherVX);
+    const QString nurMuendlich = ListeVereinigung(ListeVereinigung(p.FaecherKuMuErsatz, p.FaecherPX), p.FaecherVX);
     for (int i = 1; i <= ListeAnzahl(nurMuendlich); ++i) {
         const QString fach = ListeElement(nurMuendlich, i);
         if (p.Schriftlich(fach, EF1, EF1))

@@ -21,8 +21,8 @@ bool BisQ12OderZusatzkurs(const TAbiturBelegPruefer& p, const QString& liste)
 
 void GesellschaftPruefen(TAbiturBelegPruefer& p)
 {
-    const QString gesellschaft = ListeVereinigung(
-        ListeVereinigung(p.FaecherGE, p.FaecherSW), ListeVereinigung(p.FaecherGWWeitere, p.FaecherPL));
+    const QString gesellschaft =
+        ListeVereinigung(ListeVereinigung(p.FaecherGE, p.FaecherSW), ListeVereinigung(p.FaecherGWWeitere, p.FaecherPL));
 
     if (!p.EinesBelegt(gesellschaft, 1, 6))
         p.MeldungErfassen(QStringLiteral("GW_10"));

@@ -26,8 +26,7 @@ bool Ueberschneiden(const TFachZeile& a, const TFachZeile& b)
 
 } // namespace
 
-void MehrfachPruefen(TAbiturBelegPruefer& p, const QString& liste, bool nurErsterBuchstabe,
-                     bool ohneUeberschneidung)
+void MehrfachPruefen(TAbiturBelegPruefer& p, const QString& liste, bool nurErsterBuchstabe, bool ohneUeberschneidung)
 {
     const int n = ListeAnzahl(liste);
     for (int i = 1; i < n; ++i) {

@@ -10,8 +10,8 @@ namespace mivo::gost {
 
 void SchwerpunktPruefen(TAbiturBelegPruefer& p)
 {
-    QString sprachen;             // languages kept throughout
-    QString sprachenSchriftlich;  // … and written in EF and up to Q2.1
+    QString sprachen; // languages kept throughout
+    QString sprachenSchriftlich; // … and written in EF and up to Q2.1
     const QString sprachFaecher =
         ListeVereinigung(ListeVereinigung(p.FaecherFremdUnterricht, p.FaecherFsSI), p.FaecherFsNeu);
     for (const QString& fach : ListeElemente(sprachFaecher)) {
@@ -23,7 +23,7 @@ void SchwerpunktPruefen(TAbiturBelegPruefer& p)
             sprachenSchriftlich = ListeHinzu(sprachenSchriftlich, sprache);
     }
 
-    QString naturwiss;            // sciences kept throughout
+    QString naturwiss; // sciences kept throughout
     QString naturwissSchriftlich; // … and written up to Q2.1
     for (const QString& fach : ListeElemente(ListeVereinigung(p.FaecherNW, p.FaecherWN))) {
         if (!p.Belegt(fach, 1, 6))

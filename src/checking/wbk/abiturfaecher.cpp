@@ -50,7 +50,8 @@ void AbiturfachOhneEPhasePruefen(TAbiturBelegPruefer& p, const QString& liste, b
             continue;
         p.MeldungFormatiertErfassen(
             QStringLiteral("ABI_10"),
-            QStringLiteral("Das Fach \"%1\" kann nicht Abiturfach sein, da es nicht in der E-Phase belegt wurde.").arg(fach));
+            QStringLiteral("Das Fach \"%1\" kann nicht Abiturfach sein, da es nicht in der E-Phase belegt wurde.")
+                .arg(fach));
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace mivo::wbk {
 
-void SchriftlichNachAbiturfachPruefen(TAbiturBelegPruefer& p, const QString& fach, const char* als3,
-                                      const char* als4, const char* ohneAbitur)
+void SchriftlichNachAbiturfachPruefen(TAbiturBelegPruefer& p, const QString& fach, const char* als3, const char* als4,
+                                      const char* ohneAbitur)
 {
     const TFachZeile* zeile = p.FachSuchen(fach);
     const int nummer = zeile ? zeile->Abiturfach : 0;

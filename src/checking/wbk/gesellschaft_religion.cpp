@@ -14,7 +14,8 @@ namespace {
 // Every social science: "GW", the subjects of the group "GS" and philosophy.
 QString Gesellschaftswissenschaften(const TAbiturBelegPruefer& p)
 {
-    return ListeVereinigung(ListeVereinigung(p.FaecherGE, p.FaecherSW), ListeVereinigung(p.FaecherGWWeitere, p.FaecherPL));
+    return ListeVereinigung(ListeVereinigung(p.FaecherGE, p.FaecherSW),
+                            ListeVereinigung(p.FaecherGWWeitere, p.FaecherPL));
 }
 
 } // namespace

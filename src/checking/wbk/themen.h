@@ -28,29 +28,29 @@ bool ErsteFremdsprache(const TAbiturBelegPruefer& p, const QString& fach);
 QString NachgewieseneFS(const TAbiturBelegPruefer& p);
 
 // ---- Introductory phase ------------------------------------------------------
-void DeutschEPruefen(TAbiturBelegPruefer& p, int s);              // "D_1"
-void FremdsprachenEPruefen(TAbiturBelegPruefer& p, int s);        // "FS_1" … "FS_4"
+void DeutschEPruefen(TAbiturBelegPruefer& p, int s); // "D_1"
+void FremdsprachenEPruefen(TAbiturBelegPruefer& p, int s); // "FS_1" … "FS_4"
 void GesellschaftReligionEPruefen(TAbiturBelegPruefer& p, int s); // "GW_1", "GW_2", "RE_1"
-void MathematikEPruefen(TAbiturBelegPruefer& p, int s);           // "M_1"
-void NaturwissenschaftenEPruefen(TAbiturBelegPruefer& p, int s);  // "NW_1", "NW_2"
+void MathematikEPruefen(TAbiturBelegPruefer& p, int s); // "M_1"
+void NaturwissenschaftenEPruefen(TAbiturBelegPruefer& p, int s); // "NW_1", "NW_2"
 // "VF_1", "ANZ_1_KL"/"ANZ_1_AG", computes Jahresstunden, "ANZ_2_KL"/"ANZ_2_AG".
 void KurszahlenEPruefen(TAbiturBelegPruefer& p, int s);
 
 // ---- Whole course --------------------------------------------------------------
-void DeutschPruefen(TAbiturBelegPruefer& p);              // "D_10" … "D_13"
-void FremdsprachenPruefen(TAbiturBelegPruefer& p);        // "FS_10" … "FS_14"
-void ZweiteFremdsprachePruefen(TAbiturBelegPruefer& p);   // "FS_15"
-void AufgabenfeldIPruefen(TAbiturBelegPruefer& p);        // "ANZ_AGF1_A", "ANZ_AGF1_B", "ABI_10"
+void DeutschPruefen(TAbiturBelegPruefer& p); // "D_10" … "D_13"
+void FremdsprachenPruefen(TAbiturBelegPruefer& p); // "FS_10" … "FS_14"
+void ZweiteFremdsprachePruefen(TAbiturBelegPruefer& p); // "FS_15"
+void AufgabenfeldIPruefen(TAbiturBelegPruefer& p); // "ANZ_AGF1_A", "ANZ_AGF1_B", "ABI_10"
 // "SW_RE_10", "SW_RE_11", "SW_RE_12", "ABI_10"
 void GesellschaftReligionPruefen(TAbiturBelegPruefer& p);
-void MathematikPruefen(TAbiturBelegPruefer& p);           // "M_10" … "M_13"
-void NaturwissenschaftenPruefen(TAbiturBelegPruefer& p);  // "NW_10"
-void AufgabenfeldIIIPruefen(TAbiturBelegPruefer& p);      // "M_NW_10", "ABI_10"
-void GrundkursePruefen(TAbiturBelegPruefer& p);           // "GKS_10_KL", "GKS_11_KL", "GKS_10_AG", "GKS_11_AG"
-void VertiefungskursePruefen(TAbiturBelegPruefer& p);     // "VF_10"
-void AnrechenbareKursePruefen(TAbiturBelegPruefer& p);    // "ANZ_KL_1", "ANZ_KL_2", "ANZ_AG"
-void AufgabenfeldStundenPruefen(TAbiturBelegPruefer& p);  // "AGF1_SUMME", "AGF2_SUMME", "AGF3_SUMME"
-void AbiturfaecherPruefen(TAbiturBelegPruefer& p);        // "ABIF_10" … "ABIF_14"
+void MathematikPruefen(TAbiturBelegPruefer& p); // "M_10" … "M_13"
+void NaturwissenschaftenPruefen(TAbiturBelegPruefer& p); // "NW_10"
+void AufgabenfeldIIIPruefen(TAbiturBelegPruefer& p); // "M_NW_10", "ABI_10"
+void GrundkursePruefen(TAbiturBelegPruefer& p); // "GKS_10_KL", "GKS_11_KL", "GKS_10_AG", "GKS_11_AG"
+void VertiefungskursePruefen(TAbiturBelegPruefer& p); // "VF_10"
+void AnrechenbareKursePruefen(TAbiturBelegPruefer& p); // "ANZ_KL_1", "ANZ_KL_2", "ANZ_AG"
+void AufgabenfeldStundenPruefen(TAbiturBelegPruefer& p); // "AGF1_SUMME", "AGF2_SUMME", "AGF3_SUMME"
+void AbiturfaecherPruefen(TAbiturBelegPruefer& p); // "ABIF_10" … "ABIF_14"
 
 // The subjects of a task field in the qualification phase: those taken in
 // every semester Q1.1 … Q2.2 (this row only), and of these the ones
@@ -66,8 +66,8 @@ TFeldbelegung FeldbelegungQ(const TAbiturBelegPruefer& p, const QString& liste);
 // as third Q1.1 … Q2.2 (als3), as fourth Q1.1 … Q2.1 (als4), otherwise
 // Q1.1 … Q1.2 (ohneAbitur; nullptr when no such obligation applies).
 // Records the code of the obligation that is not met.
-void SchriftlichNachAbiturfachPruefen(TAbiturBelegPruefer& p, const QString& fach, const char* als3,
-                                      const char* als4, const char* ohneAbitur);
+void SchriftlichNachAbiturfachPruefen(TAbiturBelegPruefer& p, const QString& fach, const char* als3, const char* als4,
+                                      const char* ohneAbitur);
 
 // An Abitur subject must have been taken in EF.1 or EF.2: records "ABI_10"
 // with the subject's code in the text for each subject of the list that
