@@ -44,23 +44,37 @@ void MeldungenErsetzen(Database& db, int schuelerId, const TMivoMessages& meldun
 {
     // Stored rows that already are these messages, in this order, stay as
     // they are: a click that changes no message writes none.
-    const ResultSet alt = db.query(QStringLiteral("select Fehlercode, Fehlertext, Fehlergruppe, Sortierung from "
+    const ResultSet alt = db.query(QStringLiteral("select rowid, Fehlercode, Fehlertext, Fehlergruppe, Sortierung from "
                                                   "ABP_SchuelerFehlermeldungen where Schueler_ID=? order by rowid"),
                                    {schuelerId});
     const auto gleich = [&](int r, const TMivoMessage& m) {
         const QVariantList& row = alt.rows[static_cast<size_t>(r)];
-        return !row[0].isNull() && row[0].toString() == m.Fehlercode && !row[1].isNull()
-            && row[1].toString() == m.Fehlertext && !row[2].isNull() && row[2].toString() == m.Fehlergruppe
-            && !row[3].isNull() && row[3].toInt() == m.Sortierung;
+        return !row[1].isNull() && row[1].toString() == m.Fehlercode && !row[2].isNull()
+            && row[2].toString() == m.Fehlertext && !row[3].isNull() && row[3].toString() == m.Fehlergruppe
+            && !row[4].isNull() && row[4].toInt() == m.Sortierung;
     };
-    bool unveraendert = alt.size() == static_cast<int>(meldungen.size());
-    for (int r = 0; unveraendert && r < alt.size(); ++r)
-        unveraendert = gleich(r, meldungen[static_cast<size_t>(r)]);
-    if (unveraendert)
-        return;
-    TMivoMessenger::MeldungenLoeschen(db, schuelerId);
-    for (const TMivoMessage& m : meldungen)
-        TMivoMessenger::MeldungSpeichern(db, schuelerId, m);
+    // The stored rows take the new messages in their order, in place: the
+    // rows keep their place in the file and in its index on the student,
+    // so a click that changes a few messages writes few pages. Rows left
+    // over go; further messages follow them, in order.
+    const int anzahl = static_cast<int>(meldungen.size());
+    const int gemeinsam = std::min(alt.size(), anzahl);
+    for (int r = 0; r < gemeinsam; ++r) {
+        const TMivoMessage& m = meldungen[static_cast<size_t>(r)];
+        if (!gleich(r, m))
+            db.execute(QStringLiteral("update ABP_SchuelerFehlermeldungen set Fehlercode=?, Fehlertext=?, "
+                                      "Fehlergruppe=?, Sortierung=? where rowid=?"),
+                       {m.Fehlercode, m.Fehlertext, m.Fehlergruppe, m.Sortierung, alt.rows[static_cast<size_t>(r)][0]});
+    }
+    if (alt.size() > gemeinsam) {
+        if (gemeinsam == 0)
+            TMivoMessenger::MeldungenLoeschen(db, schuelerId);
+        else
+            db.execute(QStringLiteral("delete from ABP_SchuelerFehlermeldungen where Schueler_ID=? and rowid>?"),
+                       {schuelerId, alt.rows[static_cast<size_t>(gemeinsam - 1)][0]});
+    }
+    for (int r = gemeinsam; r < anzahl; ++r)
+        TMivoMessenger::MeldungSpeichern(db, schuelerId, meldungen[static_cast<size_t>(r)]);
 }
 
 TPruefungslauf::TPruefungslauf(TDM& dm, TMivoMessenger& messenger) : dm_(dm), messenger_(messenger)

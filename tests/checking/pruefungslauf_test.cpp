@@ -197,12 +197,31 @@ TEST(Pruefungslauf, MessagesAreStoredExactlyAsTheRunGaveThem)
     ASSERT_EQ(wieder.size(), 2);
     EXPECT_TRUE(wieder[0].endsWith(QStringLiteral("|D_10|Deutsch fehlt|B|100")));
 
+    // More, fewer and other messages: the student's rows read back as the
+    // run gave them, in its order, also with another student's row
+    // stored between them.
+    db.execute(QStringLiteral("insert into ABP_SchuelerFehlermeldungen (Schueler_ID, Fehlercode, Fehlertext, "
+                              "Fehlergruppe, Sortierung) values (2, 'Y', 'fremd', 'S', 2)"));
+    const TMivoMessage neu{QStringLiteral("M_10"), QStringLiteral("Mathematik fehlt"), QStringLiteral("S"), 200};
+    const auto ohneRowid = [&] {
+        QStringList t;
+        for (const QString& z : gespeichert())
+            t << z.section(QLatin1Char('|'), 1);
+        return t;
+    };
+    MeldungenErsetzen(db, 1, {meldungen[1], neu, meldungen[0]});
+    EXPECT_EQ(ohneRowid(),
+              (QStringList{QStringLiteral("L_10|O'Latein|I|300"), QStringLiteral("M_10|Mathematik fehlt|S|200"),
+                           QStringLiteral("D_10|Deutsch fehlt|B|100")}));
+    MeldungenErsetzen(db, 1, {neu, meldungen[0]});
+    EXPECT_EQ(ohneRowid(),
+              (QStringList{QStringLiteral("M_10|Mathematik fehlt|S|200"), QStringLiteral("D_10|Deutsch fehlt|B|100")}));
     MeldungenErsetzen(db, 1, {meldungen[1]});
     ASSERT_EQ(gespeichert().size(), 1);
     MeldungenErsetzen(db, 1, {});
     EXPECT_TRUE(gespeichert().isEmpty());
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from ABP_SchuelerFehlermeldungen where Schueler_ID=2")).toInt(),
-              1);
+              2);
 }
 
 // The pure check: the same input gives the same output, and nothing of one
