@@ -18,6 +18,7 @@
 #include "store/newfile.h"
 #include "store/studentfile.h"
 #include "store/userdialogs.h"
+#include "benchdatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,14 +31,6 @@
 namespace {
 
 using namespace mivo;
-
-QString readFile(const char* path)
-{
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(std::string("cannot read ") + path);
-    return QString::fromUtf8(file.readAll());
-}
 
 // Nineteen more subjects for the college's catalog (IDs 22 to 40), so that
 // every plan has 40 rows.
@@ -164,13 +157,13 @@ void runPure(benchmark::State& state, const CheckFixture& fixture)
 
 CheckFixture& gost()
 {
-    static CheckFixture fixture(readFile(MIVO_BENCH_CLASS_SQL), 500);
+    static CheckFixture fixture(bench::SqlLesen(MIVO_BENCH_CLASS_SQL), 500);
     return fixture;
 }
 
 CheckFixture& wbk()
 {
-    static CheckFixture fixture(readFile(MIVO_DEMO_COLLEGE_SQL) + collegeCatalogTo40(), 1);
+    static CheckFixture fixture(bench::SqlLesen(MIVO_DEMO_COLLEGE_SQL) + collegeCatalogTo40(), 1);
     return fixture;
 }
 

@@ -20,9 +20,9 @@
 #include "planning/planrow.h"
 #include "store/database.h"
 #include "store/datamodule.h"
-#include "store/newfile.h"
 #include "store/studentfile.h"
 #include "store/userdialogs.h"
+#include "benchdatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,13 +50,7 @@ public:
     // disk's flush at each commit.
     explicit Arbeitsplatz(int syncModus = 0)
     {
-        if (!dir_.isValid())
-            throw std::runtime_error("no temporary folder");
-        QFile script(QStringLiteral(MIVO_BENCH_STUDENT_SQL));
-        if (!script.open(QIODevice::ReadOnly))
-            throw std::runtime_error("the generated student SQL is missing: " MIVO_BENCH_STUDENT_SQL);
-        const QString path = dir_.filePath(QStringLiteral("schueler.mvd"));
-        CreateDeliveredFile(path, QString::fromUtf8(script.readAll()));
+        const QString path = bench::DateiAnlegen(dir_, MIVO_BENCH_STUDENT_SQL, QStringLiteral("schueler.mvd"));
         OpenedFile opened;
         if (!OpenCounselingFile(dm, path, opened) || opened.students.size() != 1)
             throw std::runtime_error("the student file did not open");

@@ -9,9 +9,9 @@
 // allows it, see rss_peak_reset); base_rss_MiB is the resident set before
 // it began.
 #include "store/datamodule.h"
-#include "store/newfile.h"
 #include "store/studentfile.h"
 #include "store/userdialogs.h"
+#include "benchdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,16 +39,7 @@ constexpr int kIterations = 10;
 // build generated (bench/make-class-file.py).
 class ClassFile {
 public:
-    ClassFile()
-    {
-        if (!dir_.isValid())
-            throw std::runtime_error("no temporary folder");
-        QFile script(QStringLiteral(MIVO_BENCH_CLASS_SQL));
-        if (!script.open(QIODevice::ReadOnly))
-            throw std::runtime_error("the generated class SQL is missing: " MIVO_BENCH_CLASS_SQL);
-        path_ = dir_.filePath(QStringLiteral("delivered.mvd"));
-        CreateDeliveredFile(path_, QString::fromUtf8(script.readAll()));
-    }
+    ClassFile() { path_ = bench::DateiAnlegen(dir_, MIVO_BENCH_CLASS_SQL, QStringLiteral("delivered.mvd")); }
 
     // A fresh copy in a folder of its own (the reduction renames the file
     // and compaction writes work files beside it).

@@ -16,8 +16,8 @@
 #include "planning/vorschlaege.h"
 #include "store/database.h"
 #include "store/datamodule.h"
-#include "store/newfile.h"
 #include "store/userdialogs.h"
+#include "benchdatei.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,13 +38,7 @@ class Arbeitsplatz {
 public:
     Arbeitsplatz()
     {
-        if (!dir_.isValid())
-            throw std::runtime_error("no temporary folder");
-        QFile script(QStringLiteral(MIVO_BENCH_STUDENT_SQL));
-        if (!script.open(QIODevice::ReadOnly))
-            throw std::runtime_error("the generated student SQL is missing: " MIVO_BENCH_STUDENT_SQL);
-        const QString path = dir_.filePath(QStringLiteral("schueler.mvd"));
-        CreateDeliveredFile(path, QString::fromUtf8(script.readAll()));
+        const QString path = bench::DateiAnlegen(dir_, MIVO_BENCH_STUDENT_SQL, QStringLiteral("schueler.mvd"));
         if (!sitzung.DateiOeffnen(path) || sitzung.datei().students.size() != 1)
             throw std::runtime_error("the student file did not open");
         const int id = sitzung.datei().students.front().id;

@@ -20,8 +20,8 @@
 #include "app/plangridmodel.h"
 #include "app/plangridview.h"
 #include "store/datamodule.h"
-#include "store/newfile.h"
 #include "store/userdialogs.h"
+#include "benchdatei.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,13 +46,7 @@ class Fenster {
 public:
     Fenster()
     {
-        if (!dir_.isValid())
-            throw std::runtime_error("no temporary folder");
-        QFile script(QStringLiteral(MIVO_BENCH_STUDENT_SQL));
-        if (!script.open(QIODevice::ReadOnly))
-            throw std::runtime_error("the generated student SQL is missing: " MIVO_BENCH_STUDENT_SQL);
-        const QString path = dir_.filePath(QStringLiteral("schueler.mvd"));
-        CreateDeliveredFile(path, QString::fromUtf8(script.readAll()));
+        const QString path = bench::DateiAnlegen(dir_, MIVO_BENCH_STUDENT_SQL, QStringLiteral("schueler.mvd"));
         fenster = std::make_unique<TFrm_AbiBeratung>(dm, dialogs);
         plan = std::make_unique<TPlanBearbeitung>(*fenster);
         fenster->setStartDatei(path);

@@ -1,5 +1,6 @@
 // mivo-cli show, click, clear-cell, copy-forward and clear on a student
 // file of the small test school.
+#include "schuelerdatei.h"
 #include "support/fixtures.h"
 #include "support/qstringprinter.h"
 
@@ -13,20 +14,8 @@
 namespace mivo::test {
 namespace {
 
-class PlanCommands : public ::testing::Test {
+class PlanCommands : public CliSchuelerDatei {
 protected:
-    void SetUp() override
-    {
-        path = MakeDeliveredFile(folder, QStringLiteral("muster.mvd"),
-                                 MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-        // Opening completes the plan rows; then the plan starts empty.
-        ASSERT_EQ(RunCli({QStringLiteral("show"), path}).exitCode, 0);
-        sql(QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1=null, Kursart_E2=null, Kursart_Q1=null, "
-                           "Kursart_Q2=null, Kursart_Q3=null, Kursart_Q4=null, AbiturFach=null"));
-    }
-
-    void sql(const QString& statement) { ASSERT_EQ(RunCli({QStringLiteral("sql"), path, statement}).exitCode, 0); }
-
     // The stored course types of a subject as "E1,E2,Q1,Q2,Q3,Q4".
     QString plan(const QString& fach)
     {
@@ -37,13 +26,6 @@ protected:
                                          "ABP_SchuelerFaecher where FachKrz='%1'")
                               .arg(fach))
             .toString();
-    }
-
-    static QJsonObject json(const CliResult& r)
-    {
-        const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8());
-        EXPECT_TRUE(doc.isObject()) << r.out.toStdString() << r.err.toStdString();
-        return doc.object();
     }
 
     static QJsonObject row(const QJsonObject& o, const QString& fach)
@@ -62,9 +44,6 @@ protected:
             k << r[QStringLiteral("kursarten")][QLatin1String(s)].toString();
         return k.join(QLatin1Char(','));
     }
-
-    TempFolder folder;
-    QString path;
 };
 
 TEST_F(PlanCommands, ShowPrintsThePlanWithTheModelsFlags)

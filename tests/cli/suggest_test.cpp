@@ -1,6 +1,7 @@
 // mivo-cli suggest on a student file of the small test school: the JSON
 // shape the README documents, the German text, and that the steps it
 // prints, repeated with click and clear-cell, remove the message.
+#include "schuelerdatei.h"
 #include "support/fixtures.h"
 #include "support/qstringprinter.h"
 
@@ -13,17 +14,15 @@
 namespace mivo::test {
 namespace {
 
-class Suggest : public ::testing::Test {
+class Suggest : public CliSchuelerDatei {
 protected:
     void SetUp() override
     {
-        path = MakeDeliveredFile(folder, QStringLiteral("muster.mvd"),
-                                 MiniSchoolSql() + StudentsSql({QStringLiteral("Muster,Max,EF")}));
-        ASSERT_EQ(RunCli({QStringLiteral("show"), path}).exitCode, 0);
+        CliSchuelerDatei::SetUp();
+        if (HasFatalFailure())
+            return;
         // A qualification-phase plan with one advanced course only and no
         // social science after EF.2.
-        sql(QStringLiteral("update ABP_SchuelerFaecher set Kursart_E1=null, Kursart_E2=null, Kursart_Q1=null, "
-                           "Kursart_Q2=null, Kursart_Q3=null, Kursart_Q4=null, AbiturFach=null"));
         const char* plan[][3] = {
             {"D", "'S','S','LK','LK','LK','LK'", "1"},     {"M", "'S','S','S','S','S','M'", "3"},
             {"E", "'S','S','S','S','S','S'", "4"},         {"BI", "'S','S','M','M','M','M'", "null"},
@@ -33,15 +32,6 @@ protected:
             sql(QStringLiteral("update ABP_SchuelerFaecher set (Kursart_E1, Kursart_E2, Kursart_Q1, Kursart_Q2, "
                                "Kursart_Q3, Kursart_Q4, AbiturFach) = (%1, %2) where FachKrz='%3'")
                     .arg(QString::fromLatin1(z[1]), QString::fromLatin1(z[2]), QString::fromLatin1(z[0])));
-    }
-
-    void sql(const QString& statement) { ASSERT_EQ(RunCli({QStringLiteral("sql"), path, statement}).exitCode, 0); }
-
-    static QJsonObject json(const CliResult& r)
-    {
-        const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8());
-        EXPECT_TRUE(doc.isObject()) << r.out.toStdString() << r.err.toStdString();
-        return doc.object();
     }
 
     // The codes of the check's messages of groups B and S.
@@ -66,9 +56,6 @@ protected:
                                          "from ABP_SchuelerFaecher"))
             .toString();
     }
-
-    TempFolder folder;
-    QString path;
 };
 
 TEST_F(Suggest, JsonHasTheDocumentedShapeAndItsStepsRemoveTheMessageWithClicks)

@@ -11,12 +11,6 @@
 namespace mivo::test {
 namespace {
 
-// French begun in the introductory phase, next to French from year 6.
-const QString kFranzoesischNeu = QStringLiteral(
-    "insert into ABP_Faecher (ID, FachKrz, Bezeichnung, StatistikKrz, Sortierung, IstSprache, Unterichtssprache, "
-    "LK_Moegl, E1, E2, Q1, Q2, Q3, Q4, Abi_Moegl, AlsNeueFSInSII) values (13, 'F0', 'Französisch neu', 'F0', 35, "
-    "'J', 'D', 'N', 'J','J','J','J','J','J', 'J', 'J');");
-
 using Vorbereitung = std::function<void(PlanDatei&)>;
 
 TEST(PlanModel, CellFlagsOfTheLoadedPlan)
@@ -162,7 +156,7 @@ TEST(PlanModel, CellFlagsOfTheLoadedPlan)
          ".......", "......."},
     };
     // One file; every case runs in a transaction that is rolled back.
-    PlanDatei f(kFranzoesischNeu);
+    PlanDatei f(FranzoesischNeuSql());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Transaction versuch(f.dm.conABP());

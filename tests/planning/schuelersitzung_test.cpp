@@ -18,13 +18,6 @@
 namespace mivo::test {
 namespace {
 
-// French begun in the introductory phase: with French from year 6 in the
-// same plan it makes an implicit pair.
-const QString kFranzoesischNeu = QStringLiteral(
-    "insert into ABP_Faecher (ID, FachKrz, Bezeichnung, StatistikKrz, Sortierung, IstSprache, Unterichtssprache, "
-    "LK_Moegl, E1, E2, Q1, Q2, Q3, Q4, Abi_Moegl, AlsNeueFSInSII) values (13, 'F0', 'Französisch neu', 'F0', 35, "
-    "'J', 'D', 'N', 'J','J','J','J','J','J', 'J', 'J');");
-
 struct Geladen {
     QString phase;
     QByteArray plan; // the plan model's rows and cells as JSON
@@ -47,7 +40,7 @@ TEST(SchuelerSitzung, OneSessionOverAClassLoadsEachStudentAsAFreshSessionDoes)
     TempFolder folder;
     const QString path =
         MakeDeliveredFile(folder, QStringLiteral("klasse.mvd"),
-                          MiniSchoolSql() + kFranzoesischNeu
+                          MiniSchoolSql() + FranzoesischNeuSql()
                               + StudentsSql({QStringLiteral("Abel,Anna,EF"), QStringLiteral("Berg,Ben,EF"),
                                              QStringLiteral("Cox,Cem,EF")}));
     const int ids[] = {1, 2, 3};

@@ -88,6 +88,14 @@ insert into ABP_Kursarten (Kursart, Klartext, E1, E2, Q1, Q2, Q3, Q4, Sortierung
         .arg(schulnr, schulform);
 }
 
+QString FranzoesischNeuSql()
+{
+    return QStringLiteral(
+        "insert into ABP_Faecher (ID, FachKrz, Bezeichnung, StatistikKrz, Sortierung, IstSprache, Unterichtssprache, "
+        "LK_Moegl, E1, E2, Q1, Q2, Q3, Q4, Abi_Moegl, AlsNeueFSInSII) values (13, 'F0', 'Französisch neu', 'F0', 35, "
+        "'J', 'D', 'N', 'J','J','J','J','J','J', 'J', 'J');");
+}
+
 QString StudentsSql(const QStringList& students)
 {
     QString sql;

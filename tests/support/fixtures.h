@@ -69,6 +69,10 @@ private:
 // French (from 6), Latin (from 6), Spanish (new in EF), mathematics,
 // biology, physics, history, social sciences, religion, sport.
 QString MiniSchoolSql(const QString& schulnr = QStringLiteral("Mivo"), const QString& schulform = QStringLiteral("GY"));
+// French begun in the introductory phase (F0, ID 13), for the catalog of
+// MiniSchoolSql: with French from year 6 in the same plan it makes an
+// implicit pair.
+QString FranzoesischNeuSql();
 // Students with IDs 1.. and the given names ("Name,Vorname,Klasse").
 QString StudentsSql(const QStringList& students);
 
