@@ -250,78 +250,22 @@ void BM_Teil_Pruefung(benchmark::State& state)
 
 constexpr int kKlicks = 400;
 
-BENCHMARK(BM_Basis_ZeileDauerhaftSpeichern)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
-BENCHMARK(BM_KlickQ11Mathematik)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
-BENCHMARK(BM_KlickQ11Physik)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
-BENCHMARK(BM_Teil_Zyklus)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
-BENCHMARK(BM_Teil_SchreibenUndSpeichern)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
-BENCHMARK(BM_Teil_ZeilenNeuLaden)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
-BENCHMARK(BM_Teil_GridAufbauen)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
-BENCHMARK(BM_Teil_Zeitstempel)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
-BENCHMARK(BM_Teil_Pruefung)
-    ->ArgName("sync")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(kKlicks);
+// Every click benchmark runs in each of the three sync modes, for the same
+// number of clicks, timed by the wall clock.
+void jeSyncModus(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("sync")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kKlicks);
+}
+
+BENCHMARK(BM_Basis_ZeileDauerhaftSpeichern)->Apply(jeSyncModus);
+BENCHMARK(BM_KlickQ11Mathematik)->Apply(jeSyncModus);
+BENCHMARK(BM_KlickQ11Physik)->Apply(jeSyncModus);
+BENCHMARK(BM_Teil_Zyklus)->Apply(jeSyncModus);
+BENCHMARK(BM_Teil_SchreibenUndSpeichern)->Apply(jeSyncModus);
+BENCHMARK(BM_Teil_ZeilenNeuLaden)->Apply(jeSyncModus);
+BENCHMARK(BM_Teil_GridAufbauen)->Apply(jeSyncModus);
+BENCHMARK(BM_Teil_Zeitstempel)->Apply(jeSyncModus);
+BENCHMARK(BM_Teil_Pruefung)->Apply(jeSyncModus);
 
 } // namespace
 
